@@ -23,10 +23,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef const char *(*VersionFn)(void);
-typedef void (*HookFn)(void);
-typedef TktResult *(*ValMesaFn)(const uint16_t *, const uint16_t *, const uint16_t *);
-typedef void (*FreeResultFn)(TktResult *);
+typedef const char *(TKT_CALL *VersionFn)(void);
+typedef void (TKT_CALL *HookFn)(void);
+typedef TktResult *(TKT_CALL *ValMesaFn)(const uint16_t *, const uint16_t *, const uint16_t *);
+typedef void (TKT_CALL *FreeResultFn)(TktResult *);
 
 /* ---- texts ------------------------------------------------------------------------------------ */
 

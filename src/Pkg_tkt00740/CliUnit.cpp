@@ -4,12 +4,12 @@
 
 namespace Pkg_tkt00740 {
 
-void cliInitialization()
+void TKT_CALL cliInitialization()
 {
     Cli_tkt00740::boResult = false;
     Cli_tkt00740::boIdCriado = false;
 }
 
-void cliFinalization() {}
+void TKT_CALL cliFinalization() {}
 
 } // namespace Pkg_tkt00740

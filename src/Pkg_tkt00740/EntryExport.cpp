@@ -75,26 +75,29 @@ int32_t entry(const char *comanda, const char *mode, const char *permiteCons, co
 
 extern "C" {
 
-TKT_API int32_t CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
+TKT_API int32_t TKT_CALL CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
                                 const char *permiteMesa, const char *permiteGarcom, char **consumidor,
                                 char **cliente, char **vendedor, char **mesa)
 {
     return entry(comanda, mode, permiteCons, permiteMesa, permiteGarcom, consumidor, cliente, vendedor, mesa);
 }
 
-// The same entry under its unit-qualified name.
-TKT_API int32_t CriaConfComandaQualified(const char *comanda, const char *mode, const char *permiteCons,
+// The same entry under its unit-qualified name: an ELF symbol may carry the dot itself; a DLL gets
+// the name from the module's .def file, as a real export (not a forwarder).
+#if !defined(_WIN32)
+TKT_API int32_t TKT_CALL CriaConfComandaQualified(const char *comanda, const char *mode, const char *permiteCons,
                                          const char *permiteMesa, const char *permiteGarcom, char **consumidor,
                                          char **cliente, char **vendedor, char **mesa)
     __asm__("Cli_tkt00740.CriaConfComanda");
-TKT_API int32_t CriaConfComandaQualified(const char *comanda, const char *mode, const char *permiteCons,
+#endif
+TKT_API int32_t TKT_CALL CriaConfComandaQualified(const char *comanda, const char *mode, const char *permiteCons,
                                          const char *permiteMesa, const char *permiteGarcom, char **consumidor,
                                          char **cliente, char **vendedor, char **mesa)
 {
     return entry(comanda, mode, permiteCons, permiteMesa, permiteGarcom, consumidor, cliente, vendedor, mesa);
 }
 
-TKT_API void tkt_FreeText(char *text)
+TKT_API void TKT_CALL tkt_FreeText(char *text)
 {
     std::free(text);
 }

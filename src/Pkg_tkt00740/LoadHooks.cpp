@@ -16,7 +16,7 @@ namespace {
 // The runtime unit: a host without a Qt application gets one, owned by the module until Finalize.
 QApplication *ownApplication = nullptr;
 
-void runtimeInitialization()
+void TKT_CALL runtimeInitialization()
 {
     if (QCoreApplication::instance())
         return;
@@ -26,7 +26,7 @@ void runtimeInitialization()
     ownApplication = new QApplication(argc, argv);
 }
 
-void runtimeFinalization()
+void TKT_CALL runtimeFinalization()
 {
     delete ownApplication;
     ownApplication = nullptr;
@@ -35,8 +35,8 @@ void runtimeFinalization()
 // The validation services keep nothing between calls but the server connections kept for the next
 // dialog or call; those, and an instance left by an interrupted call, are released with the module,
 // while Qt's database drivers are still loaded.
-void srvInitialization() {}
-void srvFinalization()
+void TKT_CALL srvInitialization() {}
+void TKT_CALL srvFinalization()
 {
     Srv_tkt00740::freeDataModule();
     db::ConnectionPool::instance().drain();
@@ -63,7 +63,7 @@ const TktPackageInfoTable &unitTable() { return table; }
 
 extern "C" {
 
-TKT_API void Initialize(void)
+TKT_API void TKT_CALL Initialize(void)
 {
     try {
         if (!Pkg_tkt00740::beginInitialize())
@@ -77,7 +77,7 @@ TKT_API void Initialize(void)
     }
 }
 
-TKT_API void Finalize(void)
+TKT_API void TKT_CALL Finalize(void)
 {
     try {
         if (!Pkg_tkt00740::beginFinalize())
@@ -91,7 +91,7 @@ TKT_API void Finalize(void)
     }
 }
 
-TKT_API const TktPackageInfoTable *GetPackageInfoTable(void)
+TKT_API const TktPackageInfoTable *TKT_CALL GetPackageInfoTable(void)
 {
     return &table;
 }

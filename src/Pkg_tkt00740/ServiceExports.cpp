@@ -77,12 +77,12 @@ TktResult *serve(const char *name, Call call)
 
 extern "C" {
 
-TKT_API void tkt_FreeResult(TktResult *result)
+TKT_API void TKT_CALL tkt_FreeResult(TktResult *result)
 {
     std::free(result);
 }
 
-TKT_API TktResult *getValidaGarcom(const uint16_t *code, const uint16_t *branch, const uint16_t *till,
+TKT_API TktResult *TKT_CALL getValidaGarcom(const uint16_t *code, const uint16_t *branch, const uint16_t *till,
                                    const uint16_t *mode)
 {
     return serve("getValidaGarcom", [&] {
@@ -90,22 +90,22 @@ TKT_API TktResult *getValidaGarcom(const uint16_t *code, const uint16_t *branch,
     });
 }
 
-TKT_API TktResult *getValMesa(const uint16_t *branch, const uint16_t *store, const uint16_t *table)
+TKT_API TktResult *TKT_CALL getValMesa(const uint16_t *branch, const uint16_t *store, const uint16_t *table)
 {
     return serve("getValMesa", [&] { return Srv_tkt00740::getValMesa(fromUtf16(branch), fromUtf16(store), fromUtf16(table)); });
 }
 
-TKT_API TktResult *getValidaCons(const uint16_t *consumer, const uint16_t *client)
+TKT_API TktResult *TKT_CALL getValidaCons(const uint16_t *consumer, const uint16_t *client)
 {
     return serve("getValidaCons", [&] { return Srv_tkt00740::getValidaCons(fromUtf16(consumer), fromUtf16(client)); });
 }
 
-TKT_API TktResult *getConsComan(const uint16_t *branch)
+TKT_API TktResult *TKT_CALL getConsComan(const uint16_t *branch)
 {
     return serve("getConsComan", [&] { return Srv_tkt00740::getConsComan(fromUtf16(branch)); });
 }
 
-TKT_API TktResult *getValComanda(const uint16_t *branch, const uint16_t *store, const uint16_t *comanda,
+TKT_API TktResult *TKT_CALL getValComanda(const uint16_t *branch, const uint16_t *store, const uint16_t *comanda,
                                  const uint16_t *all, const uint16_t *excludedState)
 {
     return serve("getValComanda", [&] {

@@ -6,7 +6,7 @@
 #error "TKT_VERSION_TEXT must be defined by the build"
 #endif
 
-extern "C" TKT_API const char *tkt_Version(void)
+extern "C" TKT_API const char *TKT_CALL tkt_Version(void)
 {
     return TKT_VERSION_TEXT;
 }

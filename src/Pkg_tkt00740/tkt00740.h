@@ -18,8 +18,21 @@
 extern "C" {
 #endif
 
+/* TKT_CALL: the calling convention of every call and of the unit table's routines. On 32-bit
+ * Windows it is stdcall, as Delphi, VB6 and .NET hosts declare DLL imports there; the DLL exports
+ * the plain names (CriaConfComanda, not _CriaConfComanda@36). Elsewhere there is one convention. */
+#if defined(_WIN32) && !defined(_WIN64)
+#define TKT_CALL __stdcall
+#else
+#define TKT_CALL
+#endif
+
 #if defined(_WIN32)
-#define TKT_API __declspec(dllexport)
+#if defined(TKT00740_BUILDING)
+#define TKT_API /* the module's .def file names its exports */
+#else
+#define TKT_API __declspec(dllimport)
+#endif
 #else
 #define TKT_API __attribute__((visibility("default")))
 #endif
@@ -37,7 +50,7 @@ extern "C" {
  * no enumeration value is reused. Anything else raises the major version and with it the soname.
  * A host that needs a function added in a later minor version looks it up with dlsym/GetProcAddress
  * and copes with its absence, or checks tkt_Version first. */
-TKT_API const char *tkt_Version(void);
+TKT_API const char *TKT_CALL tkt_Version(void);
 
 /* Load hooks. Initialize runs every unit's initialization in table order (creating the Qt
  * application when the process has none); Finalize runs the finalizations in reverse order.
@@ -58,13 +71,13 @@ TKT_API const char *tkt_Version(void);
  * surrogate is taken as it is: the lookup finds nothing that holds it. tkt_FreeResult and
  * tkt_FreeText accept NULL. An in/out address given twice to the entry receives only the last of
  * its texts. */
-TKT_API void Initialize(void);
-TKT_API void Finalize(void);
+TKT_API void TKT_CALL Initialize(void);
+TKT_API void TKT_CALL Finalize(void);
 
 typedef struct TktUnitEntry {
     const char *name;
-    void (*initialization)(void);
-    void (*finalization)(void);
+    void(TKT_CALL *initialization)(void);
+    void(TKT_CALL *finalization)(void);
 } TktUnitEntry;
 
 typedef struct TktPackageInfoTable {
@@ -72,7 +85,7 @@ typedef struct TktPackageInfoTable {
     const TktUnitEntry *units; /* runtime and library units first, then Srv_tkt00740, then Cli_tkt00740 */
 } TktPackageInfoTable;
 
-TKT_API const TktPackageInfoTable *GetPackageInfoTable(void);
+TKT_API const TktPackageInfoTable *TKT_CALL GetPackageInfoTable(void);
 
 /* The entry: shows the comanda dialog modally and hands the confirmed values back.
  *
@@ -90,12 +103,12 @@ TKT_API const TktPackageInfoTable *GetPackageInfoTable(void);
  * dialog closed) still holds your own text, so free exactly the pointers that changed.
  * Returns 1 when the operator confirmed, 0 when the operator left or the call failed.
  * Also exported as "Cli_tkt00740.CriaConfComanda". */
-TKT_API int32_t CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
+TKT_API int32_t TKT_CALL CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
                                 const char *permiteMesa, const char *permiteGarcom, char **consumidor,
                                 char **cliente, char **vendedor, char **mesa);
 
 /* Frees a text the entry handed back; NULL is ignored. */
-TKT_API void tkt_FreeText(char *text);
+TKT_API void TKT_CALL tkt_FreeText(char *text);
 
 /* What a service answered. */
 enum {
@@ -112,16 +125,16 @@ typedef struct TktResult {
 } TktResult;
 
 /* Frees a result of any service; NULL is ignored. */
-TKT_API void tkt_FreeResult(TktResult *result);
+TKT_API void TKT_CALL tkt_FreeResult(TktResult *result);
 
 /* The five services. Each answers from the data module of the comanda dialog while one is open;
  * called when none is, it connects a data module of its own for that one call. */
-TKT_API TktResult *getValidaGarcom(const uint16_t *code, const uint16_t *branch, const uint16_t *till,
+TKT_API TktResult *TKT_CALL getValidaGarcom(const uint16_t *code, const uint16_t *branch, const uint16_t *till,
                                    const uint16_t *mode);
-TKT_API TktResult *getValMesa(const uint16_t *branch, const uint16_t *store, const uint16_t *table);
-TKT_API TktResult *getValidaCons(const uint16_t *consumer, const uint16_t *client);
-TKT_API TktResult *getConsComan(const uint16_t *branch);
-TKT_API TktResult *getValComanda(const uint16_t *branch, const uint16_t *store, const uint16_t *comanda,
+TKT_API TktResult *TKT_CALL getValMesa(const uint16_t *branch, const uint16_t *store, const uint16_t *table);
+TKT_API TktResult *TKT_CALL getValidaCons(const uint16_t *consumer, const uint16_t *client);
+TKT_API TktResult *TKT_CALL getConsComan(const uint16_t *branch);
+TKT_API TktResult *TKT_CALL getValComanda(const uint16_t *branch, const uint16_t *store, const uint16_t *comanda,
                                  const uint16_t *all, const uint16_t *excludedState);
 
 #ifdef __cplusplus

@@ -6,10 +6,10 @@
 #include <stdio.h>
 #include <string.h>
 
-typedef void (*HookFn)(void);
-typedef int32_t (*EntryFn)(const char *, const char *, const char *, const char *, const char *, char **, char **,
+typedef void (TKT_CALL *HookFn)(void);
+typedef int32_t (TKT_CALL *EntryFn)(const char *, const char *, const char *, const char *, const char *, char **, char **,
                            char **, char **);
-typedef void (*FreeTextFn)(char *);
+typedef void (TKT_CALL *FreeTextFn)(char *);
 
 static int failures = 0;
 #define CHECK(cond, what)                                                                                    \

@@ -19,15 +19,15 @@
 
 namespace {
 
-using Hook = void (*)();
-using Entry = int32_t (*)(const char *, const char *, const char *, const char *, const char *, char **, char **,
+using Hook = void (TKT_CALL *)();
+using Entry = int32_t (TKT_CALL *)(const char *, const char *, const char *, const char *, const char *, char **, char **,
                           char **, char **);
-using ValMesa = TktResult *(*)(const uint16_t *, const uint16_t *, const uint16_t *);
-using ValidaCons = TktResult *(*)(const uint16_t *, const uint16_t *);
-using ValComanda = TktResult *(*)(const uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *,
+using ValMesa = TktResult *(TKT_CALL *)(const uint16_t *, const uint16_t *, const uint16_t *);
+using ValidaCons = TktResult *(TKT_CALL *)(const uint16_t *, const uint16_t *);
+using ValComanda = TktResult *(TKT_CALL *)(const uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *,
                                   const uint16_t *);
-using FreeResult = void (*)(TktResult *);
-using FreeText = void (*)(char *);
+using FreeResult = void (TKT_CALL *)(TktResult *);
+using FreeText = void (TKT_CALL *)(char *);
 
 struct Module {
     Hook initialize, finalize;

@@ -6,10 +6,10 @@
 #include <stdio.h>
 #include <string.h>
 
-typedef void (*HookFn)(void);
-typedef TktResult *(*ValMesaFn)(const uint16_t *, const uint16_t *, const uint16_t *);
-typedef TktResult *(*ValidaGarcomFn)(const uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *);
-typedef void (*FreeFn)(TktResult *);
+typedef void (TKT_CALL *HookFn)(void);
+typedef TktResult *(TKT_CALL *ValMesaFn)(const uint16_t *, const uint16_t *, const uint16_t *);
+typedef TktResult *(TKT_CALL *ValidaGarcomFn)(const uint16_t *, const uint16_t *, const uint16_t *, const uint16_t *);
+typedef void (TKT_CALL *FreeFn)(TktResult *);
 
 static int failures = 0;
 #define CHECK(cond, what)                                                                                    \

@@ -204,9 +204,9 @@ TEST_P(TurnBudget, AServiceCalledWithNoDialogOpen)
 {
     QLibrary module(QStringLiteral(TKT_MODULE));
     ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-    using Hook = void (*)();
-    using ValMesa = TktResult *(*)(const uint16_t *, const uint16_t *, const uint16_t *);
-    using Free = void (*)(TktResult *);
+    using Hook = void (TKT_CALL *)();
+    using ValMesa = TktResult *(TKT_CALL *)(const uint16_t *, const uint16_t *, const uint16_t *);
+    using Free = void (TKT_CALL *)(TktResult *);
     const auto initialize = reinterpret_cast<Hook>(module.resolve("Initialize"));
     const auto finalize = reinterpret_cast<Hook>(module.resolve("Finalize"));
     const auto getValMesa = reinterpret_cast<ValMesa>(module.resolve("getValMesa"));

@@ -1,0 +1,2 @@
+set(TKT_WIN_ARCH x64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
