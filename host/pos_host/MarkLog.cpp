@@ -15,7 +15,7 @@ MarkLog::~MarkLog()
 
 bool MarkLog::open(const QString &path, QString *error)
 {
-    m_file = std::fopen(QFile::encodeName(path).constData(), "a");
+    m_file = std::fopen(QFile::encodeName(path).constData(), "ab");
     if (!m_file) {
         *error = QStringLiteral("Cannot open the marks file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;

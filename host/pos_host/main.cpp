@@ -1,6 +1,7 @@
 // pos_host: a point-of-sale host in miniature. It loads the shared services library, the common
 // UI package and the comanda module from its own folder, calls the entry (once, or as often as
 // asked) and prints what each dialog handed back, optionally playing an operator script into it.
+#include "contracts/StandardStreams.h"
 #include "contracts/Windows1252.h"
 #include "pos_host/CommandLine.h"
 #include "pos_host/HostSession.h"
@@ -79,6 +80,7 @@ void callEntry(const ModuleExports &module, std::array<QByteArray, 9> bytes, Hos
 
 int main(int argc, char **argv)
 {
+    tkt::useStandardStreams();
     if (CommandLine::asksForHelp(argc, argv)) {
         QCoreApplication help(argc, argv);
         printLine(stdout, CommandLine().helpText());

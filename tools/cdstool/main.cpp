@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Usage.h"
 #include "contracts/Errors.h"
+#include "contracts/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,6 +22,7 @@ void printErr(const QString &text)
 
 int main(int argc, char **argv)
 {
+    tkt::useStandardStreams();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     using namespace cdstool;

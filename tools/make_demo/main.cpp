@@ -2,6 +2,7 @@
 // or SQL Server database) with the schema and demo rows, the parameters file and the client file.
 
 #include "contracts/Errors.h"
+#include "contracts/StandardStreams.h"
 #include "db/ConnectionString.h"
 #include "schema/DemoFiles.h"
 #include "schema/Schema.h"
@@ -68,6 +69,7 @@ QString build(const Options &options)
 
 int main(int argc, char **argv)
 {
+    tkt::useStandardStreams();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
