@@ -51,7 +51,8 @@ namespace {
 // A hash of the folded name, computed without building it for ASCII names.
 size_t foldedHash(const QString &name)
 {
-    size_t h = 1469598103934665603ULL;
+    // 64-bit FNV-1a whatever the width of size_t: on 32-bit Windows its constants would be cut.
+    quint64 h = 1469598103934665603ULL;
     for (const QChar ch : name) {
         char16_t c = ch.unicode();
         if (c >= 0x80)
@@ -60,7 +61,7 @@ size_t foldedHash(const QString &name)
             c = char16_t(c + 32);
         h = (h ^ c) * 1099511628211ULL;
     }
-    return h;
+    return size_t(h);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "contracts/Errors.h"
 #include "dataset/DateText.h"
+#include "dataset/FloatBits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,13 +26,6 @@ constexpr QLatin1StringView kInfinity("Infinity");
 constexpr QLatin1StringView kMinusInfinity("-Infinity");
 constexpr QLatin1StringView kMinusZero("-0");
 constexpr quint64 kQuietNaN = 0x7ff8000000000000ULL;
-
-quint64 bitsOf(double d)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
 
 double fromBits(quint64 bits)
 {
@@ -66,10 +60,10 @@ void appendString(QByteArray &out, QStringView text)
     out += '"';
 }
 
-void appendFloat(QByteArray &out, double d)
+void appendFloat(QByteArray &out, quint64 bits)
 {
+    const double d = fromBits(bits);
     if (std::isnan(d)) {
-        const quint64 bits = bitsOf(d);
         appendString(out, bits == kQuietNaN ? QString(kNaN)
                                             : kNaNBits + QString::number(bits, 16).rightJustified(16, u'0'));
     } else if (std::isinf(d)) {
@@ -96,7 +90,7 @@ void appendValue(QByteArray &out, const Field &field, const QVariant &given, qsi
     switch (field.type) {
     case FieldType::String: appendString(out, value.toString()); break;
     case FieldType::Integer: out += QByteArray::number(value.toLongLong()); break;
-    case FieldType::Float: appendFloat(out, value.toDouble()); break;
+    case FieldType::Float: appendFloat(out, floatBits(value)); break;
     case FieldType::Boolean: out += value.toBool() ? "true" : "false"; break;
     case FieldType::DateTime: appendString(out, datetext::dateTimeText(value.toDateTime(), true)); break;
     case FieldType::Date: appendString(out, datetext::dateText(value.toDate())); break;
@@ -188,21 +182,21 @@ Field readField(const QJsonValue &v, qsizetype index)
     return field;
 }
 
-std::optional<double> specialFloat(const QString &text)
+std::optional<QVariant> specialFloat(const QString &text)
 {
     if (text == kNaN)
-        return fromBits(kQuietNaN);
+        return floatFromBits(kQuietNaN);
     if (text == kInfinity)
-        return HUGE_VAL;
+        return QVariant(HUGE_VAL);
     if (text == kMinusInfinity)
-        return -HUGE_VAL;
+        return QVariant(-HUGE_VAL);
     if (text == kMinusZero)
-        return -0.0;
+        return QVariant(-0.0);
     if (text.startsWith(kNaNBits) && text.size() == kNaNBits.size() + 16) {
         bool ok = false;
-        const double d = fromBits(QStringView(text).mid(kNaNBits.size()).toULongLong(&ok, 16));
-        if (ok && std::isnan(d))
-            return d;
+        const quint64 bits = QStringView(text).mid(kNaNBits.size()).toULongLong(&ok, 16);
+        if (ok && std::isnan(fromBits(bits)))
+            return floatFromBits(bits);
     }
     return std::nullopt;
 }
@@ -229,8 +223,8 @@ std::optional<QVariant> readValue(const QJsonValue &v, FieldType type, const cha
         rule = "a number, or \"NaN\", \"NaN:<16 hex digits>\", \"Infinity\", \"-Infinity\", \"-0\"";
         if (v.isDouble())
             return QVariant(v.toDouble());
-        if (const auto d = specialFloat(text))
-            return QVariant(*d);
+        if (auto special = specialFloat(text))
+            return special;
         break;
     case FieldType::Boolean:
         rule = "true or false";

@@ -2,6 +2,7 @@
 
 #include "contracts/Errors.h"
 #include "dataset/DateText.h"
+#include "dataset/FloatBits.h"
 
 #include <QFile>
 #include <cstring>
@@ -16,11 +17,9 @@ Field field(const char *name, FieldType type, int width = 0, const QString &labe
     return Field{QString::fromUtf8(name), type, width, label, visible};
 }
 
-double bits(quint64 b)
+QVariant bits(quint64 b)
 {
-    double d = 0;
-    std::memcpy(&d, &b, sizeof d);
-    return d;
+    return floatFromBits(b);
 }
 
 } // namespace
