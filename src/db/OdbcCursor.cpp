@@ -1,12 +1,11 @@
 #include "db/OdbcCursor.h"
 
 #include "contracts/Log.h"
+#include "db/OdbcApi.h"
 #include "db/ServerLink.h"
 #include "db/WaitBound.h"
 
 #include <QDateTime>
-#include <sql.h>
-#include <sqlext.h>
 #include <vector>
 
 namespace db {
@@ -193,7 +192,10 @@ public:
                 fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao executar a consulta: %1"));
         }
         const int seconds = m_link.commandTimeout();
-        WaitBound bound(m_link.sockets(), seconds > 0 ? seconds * 1000 + kWaitGraceMilliseconds : 0);
+        // SQLCancel is the one ODBC call meant to come from another thread while the statement runs.
+        const SQLHSTMT stmt = m_stmt;
+        WaitBound bound(m_link.sockets(), seconds > 0 ? seconds * 1000 + kWaitGraceMilliseconds : 0, false,
+                        [stmt] { SQLCancel(stmt); });
         m_bound = &bound;
         struct Unset {
             WaitBound *&bound;

@@ -2,12 +2,11 @@
 
 #include "contracts/Errors.h"
 #include "db/ConnectionString.h"
+#include "db/OdbcApi.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
-#include <sql.h>
-#include <sqlext.h>
 
 namespace db {
 

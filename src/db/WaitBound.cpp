@@ -2,59 +2,7 @@
 
 #include <chrono>
 
-#ifdef __linux__
-#include <dirent.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <utility>
-#include <vector>
-#endif
-
 namespace db {
-
-namespace {
-
-#ifdef __linux__
-// Every socket descriptor of this process with its inode.
-std::vector<std::pair<int, unsigned long>> socketDescriptors()
-{
-    std::vector<std::pair<int, unsigned long>> found;
-    DIR *dir = opendir("/proc/self/fd");
-    if (!dir)
-        return found;
-    const int own = dirfd(dir);
-    while (dirent *entry = readdir(dir)) {
-        char *end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || fd == own)
-            continue;
-        char path[64];
-        char target[64] = {};
-        std::snprintf(path, sizeof path, "/proc/self/fd/%ld", fd);
-        const ssize_t length = readlink(path, target, sizeof target - 1);
-        unsigned long inode = 0;
-        if (length > 0 && std::sscanf(target, "socket:[%lu]", &inode) == 1)
-            found.emplace_back(int(fd), inode);
-    }
-    closedir(dir);
-    return found;
-}
-#endif
-
-} // namespace
-
-SocketSet openSockets()
-{
-    SocketSet sockets;
-#ifdef __linux__
-    for (const auto &[fd, inode] : socketDescriptors())
-        sockets.insert(inode);
-#endif
-    return sockets;
-}
 
 SocketSet socketsSince(const SocketSet &before)
 {
@@ -65,17 +13,6 @@ SocketSet socketsSince(const SocketSet &before)
     return added;
 }
 
-void cutSockets(const SocketSet &sockets)
-{
-#ifdef __linux__
-    for (const auto &[fd, inode] : socketDescriptors())
-        if (sockets.count(inode))
-            shutdown(fd, SHUT_RDWR);
-#else
-    (void)sockets;
-#endif
-}
-
 tkt::Timeout serverDidNotAnswer(int seconds)
 {
     return tkt::Timeout(tkt::shownText("ServerWait", "O servidor do banco de dados da loja não respondeu em %1 "
@@ -83,8 +20,8 @@ tkt::Timeout serverDidNotAnswer(int seconds)
                             .arg(QString::number(seconds)));
 }
 
-WaitBound::WaitBound(SocketSet sockets, int milliseconds, bool noneBefore)
-    : m_sockets(std::move(sockets)), m_newOnly(noneBefore)
+WaitBound::WaitBound(SocketSet sockets, int milliseconds, bool noneBefore, std::function<void()> cancel)
+    : m_sockets(std::move(sockets)), m_newOnly(noneBefore), m_cancel(std::move(cancel))
 {
     if (milliseconds > 0)
         m_watcher = std::thread([this, milliseconds] { watch(milliseconds); });
@@ -118,7 +55,10 @@ void WaitBound::watch(int milliseconds)
 
 void WaitBound::cut()
 {
-    cutSockets(m_newOnly ? socketsSince(m_sockets) : m_sockets);
+    // Where the sockets cannot be cut, the driver is asked to cancel the call instead: it ends a
+    // wait the server still answers, and the driver's own timeouts bound the rest.
+    if (!cutSockets(m_newOnly ? socketsSince(m_sockets) : m_sockets) && m_cancel)
+        m_cancel();
 }
 
 } // namespace db

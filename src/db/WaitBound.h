@@ -6,12 +6,15 @@
 // blocked read returns at once, the driver fails the call, and the caller, seeing expired(), says
 // that the server did not answer in time.
 //
-// Sockets are those of this process (Linux: /proc/self/fd); elsewhere the bound only reports and
-// the drivers' own timeouts remain.
+// Sockets are those of this process (Linux: /proc/self/fd). Elsewhere (Windows) no socket is cut:
+// the bound asks the driver to cancel the statement (SQLCancel from the watchdog's thread), which
+// ends a wait on a server that still answers, and the drivers' own log-in and query timeouts remain
+// for a silent one.
 
 #include "contracts/Errors.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -25,8 +28,9 @@ using SocketSet = std::set<unsigned long>;
 SocketSet openSockets();
 // The sockets of `now` that `before` did not have.
 SocketSet socketsSince(const SocketSet &before);
-// Shuts the sockets down, so that nothing waits on them any longer.
-void cutSockets(const SocketSet &sockets);
+// Shuts the sockets down, so that nothing waits on them any longer; false where this platform
+// cannot (then nothing was done).
+bool cutSockets(const SocketSet &sockets);
 
 // How much longer than its own bound a wait is given before its sockets are cut: a driver that
 // keeps the bound itself (a cancel the server carries out, a log-in timeout) ends the wait more
@@ -41,7 +45,8 @@ class WaitBound {
 public:
     // Bounds a wait on the given sockets; with noneBefore, on every socket opened after `sockets`
     // was taken (a log-in, whose socket does not exist yet). Milliseconds of 0 or less: no bound.
-    WaitBound(SocketSet sockets, int milliseconds, bool noneBefore = false);
+    // `cancel` runs on the watchdog's thread when the bound runs out and no socket can be cut.
+    WaitBound(SocketSet sockets, int milliseconds, bool noneBefore = false, std::function<void()> cancel = {});
     ~WaitBound(); // the wait is over: the bound is lifted
     WaitBound(const WaitBound &) = delete;
     WaitBound &operator=(const WaitBound &) = delete;
@@ -54,6 +59,7 @@ private:
 
     SocketSet m_sockets;
     bool m_newOnly;
+    std::function<void()> m_cancel;
     mutable std::mutex m_mutex;
     std::condition_variable m_over;
     bool m_done = false;
