@@ -4,6 +4,7 @@
 #include "Cli_tkt00740/EventGuard.h"
 #include "Cli_tkt00740/Globals.h"
 #include "Cli_tkt00740/HostFolder.h"
+#include "Cli_tkt00740/ShortPath.h"
 #include "Cli_tkt00740/KeyCodes.h"
 #include "Srv_tkt00740/Services.h"
 #include "db/SqlText.h"
@@ -15,7 +16,6 @@
 #include "ui_TfrmCriaComanda.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -182,8 +182,10 @@ void TfrmCriaComanda::FormCreate()
     contracts::Trad(this);
     Srv_tkt00740::createDataModule().adcConfComanda.open();
 
-    const QString parameters = hostProgramFolder() + QStringLiteral("/PARAMETROSQOR.CDS");
-    if (QFileInfo::exists(parameters)) {
+    // Read through the path's short form on Windows; a file whose short form cannot be formed is
+    // taken as missing.
+    const QString parameters = shortPathOf(hostProgramFolder() + QStringLiteral("/PARAMETROSQOR.CDS"));
+    if (!parameters.isEmpty()) {
         cdsParametrosQor.loadFromFile(parameters);
         cdsParametrosQor.first();
         stCdFilial = cdsParametrosQor.text(QStringLiteral("CDFILIAL"));
