@@ -347,19 +347,22 @@ TEST_P(QueryOnBackend, eachRunDescribesItsOwnRows)
 
 TEST_P(QueryOnBackend, dateTimesAreReadAsStoredInAnyLocalZone)
 {
-    // A store in São Paulo: the first hour of 2018-11-04 never happened on its clocks, yet a
-    // check-in or a birth recorded at that hour must come back as recorded, not fail the query.
-    const testzone::LocalZone zone(testzone::kSaoPaulo);
-    ASSERT_TRUE(testzone::inDaylightGap(QDate(2018, 11, 4), QTime(0, 30))) << "the tzdata package is missing";
-    dbtest::exec(connection, QStringLiteral(
-        "INSERT INTO VENDEDOR VALUES ('0004', 'DORA', '0001', 1, 4, '2018-11-04', '2018-11-04 00:30:00')"));
+    // A store whose clocks skipped an hour (São Paulo's first hour of 2018-11-04): a check-in or a
+    // birth recorded in that hour must come back as recorded, not fail the query.
+    const testzone::DaylightGap &gap = testzone::kGap;
+    const testzone::LocalZone zone(gap.zone);
+    ASSERT_TRUE(testzone::inDaylightGap(gap.day, gap.firstMinute.addSecs(30 * 60))) << "the zone's rules are missing (tzdata)";
+    const QString day = gap.day.toString(Qt::ISODate);
+    const QString reading = gap.text(30);
+    dbtest::exec(connection, QStringLiteral("INSERT INTO VENDEDOR VALUES ('0004', 'DORA', '0001', 1, 4, '%1', '%2')")
+                                 .arg(day, QString(reading).replace(u'T', u' ')));
     db::Query query(connection);
     query.setSql(QStringLiteral("SELECT DTNASC, DTCAD FROM VENDEDOR WHERE CDVENDEDOR = '0004'"));
     query.open();
-    EXPECT_EQ(query.text(QStringLiteral("DTCAD")), QStringLiteral("2018-11-04T00:30:00"));
+    EXPECT_EQ(query.text(QStringLiteral("DTCAD")), reading);
     const dataset::Table table = query.fetchAll();
-    EXPECT_EQ(table.text(QStringLiteral("DTCAD")), QStringLiteral("2018-11-04T00:30:00"));
-    EXPECT_EQ(table.text(QStringLiteral("DTNASC")), QStringLiteral("2018-11-04"));
+    EXPECT_EQ(table.text(QStringLiteral("DTCAD")), reading);
+    EXPECT_EQ(table.text(QStringLiteral("DTNASC")), day);
 }
 
 TEST_P(QueryOnBackend, packetOfRunsAndStopsAQueryItStarted)
