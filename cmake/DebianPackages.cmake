@@ -1,6 +1,6 @@
 # Two Debian packages built by `cpack -G DEB` (scripts/package-check.sh):
 #
-#   tkt00740       the module for integrators: libtkt00740.so.*, libtkt_contracts.so, the header,
+#   tkt00740       the module for integrators: libtkt00740.so.*, libtkt_contracts.so, libtkt_db.so, the header,
 #                  the CMake and pkg-config files, the documents and examples
 #   tkt00740-demo  what stands in for the point-of-sale installation: the host's shared services
 #                  library and common UI package (stand-ins), pos_host, make_demo and the tools
@@ -49,7 +49,7 @@ set(CPACK_DEBIAN_MODULE_PACKAGE_SUGGESTS "odbc-postgresql, tdsodbc")
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME tkt00740-demo)
 set(CPACK_COMPONENT_DEMO_DESCRIPTION
   "Demo point-of-sale host for the tkt00740 module\n Stand-ins of the host's shared services library and common UI package, the pos_host\n demo program, the demo store command make_demo, the packet and .cds tool cdstool and\n the loopback latency proxy.")
-# The stand-ins and pos_host need this very build of the module and of libtkt_contracts.so.
+# The stand-ins and pos_host need this very build of the module, libtkt_contracts.so and libtkt_db.so.
 set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS
   "tkt00740 (= ${PROJECT_VERSION}), libqt6sql6-sqlite (>= 6.4), libqt6sql6-odbc (>= 6.4), unixodbc, qt6-qpa-plugins (>= 6.4)")
 

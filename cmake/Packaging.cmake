@@ -38,4 +38,8 @@ install(DIRECTORY examples/ DESTINATION ${TKT_INSTALL_DOCDIR}/examples
   PATTERN "__pycache__" EXCLUDE
   PATTERN "*.pyc" EXCLUDE)
 
-include(${PROJECT_SOURCE_DIR}/cmake/DebianPackages.cmake)
+if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake)
+else()
+  include(${PROJECT_SOURCE_DIR}/cmake/DebianPackages.cmake)
+endif()

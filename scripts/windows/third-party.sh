@@ -66,19 +66,102 @@ fi
 
 if [ ! -f "$prefix/.qt-done" ]; then
   echo "third-party: qtbase $qt_version for $arch (about 20 minutes on 2 cores)" >&2
-  # Debian's source leaves out the Wintab headers the windows platform plugin includes; Wine's
-  # development package has the same two headers.
-  mkdir -p "$work/wintab"
-  cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/wintabx.h "$work/wintab/"
-  mkdir -p "$qt_src/src/3rdparty/wintab"
-  cp "$work/wintab/"*.h "$qt_src/src/3rdparty/wintab/"
-  rm -rf "$work/qtbase" && mkdir -p "$work/qtbase"
-  (cd "$work/qtbase" && "$qt_src/configure" -prefix "$prefix" "${qt_options[@]}" \
-      -qt-host-path /usr -- -G Ninja \
-      -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTKT_WIN_PREFIX="$prefix" \
-      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-      -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
-      -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.dll.a" >&2)
+  # Debian's source leaves out the Wintab headers of the windows platform plugin (tablet input).
+  # Wine's development package has wintab.h, written for Wine's own headers: the two Wine macros it
+  # uses are defined before it, and the calling convention its users name API; pktdef.h, the tablet packet the plugin reads, is written here from
+  # the Wintab interface's packet layout.
+  wintab="$qt_src/src/3rdparty/wintab"
+  mkdir -p "$wintab"
+  cp /usr/include/wine/wine/windows/wintab.h "$wintab/wintab-wine.h"
+  cat > "$wintab/wintab.h" <<'HEADER'
+#ifndef TKT_WINTAB_H
+#define TKT_WINTAB_H
+#ifndef DECL_WINELIB_TYPE_AW
+#ifdef UNICODE
+#define DECL_WINELIB_TYPE_AW(type) typedef type##W type;
+#define WINELIB_NAME_AW(name) name##W
+#else
+#define DECL_WINELIB_TYPE_AW(type) typedef type##A type;
+#define WINELIB_NAME_AW(name) name##A
+#endif
+#endif
+#include "wintab-wine.h"
+#ifndef API
+#define API WINAPI
+#endif
+#endif
+HEADER
+  cat > "$wintab/pktdef.h" <<'HEADER'
+/* The tablet packet: the fields PACKETDATA names, in the Wintab interface's order. */
+#ifndef PACKETDATA
+#define PACKETDATA (PK_X | PK_Y | PK_BUTTONS)
+#endif
+#ifndef PACKETMODE
+#define PACKETMODE 0
+#endif
+typedef struct tagPACKET {
+#if PACKETDATA & PK_CONTEXT
+    HCTX pkContext;
+#endif
+#if PACKETDATA & PK_STATUS
+    UINT pkStatus;
+#endif
+#if PACKETDATA & PK_TIME
+    DWORD pkTime;
+#endif
+#if PACKETDATA & PK_CHANGED
+    WTPKT pkChanged;
+#endif
+#if PACKETDATA & PK_SERIAL_NUMBER
+    UINT pkSerialNumber;
+#endif
+#if PACKETDATA & PK_CURSOR
+    UINT pkCursor;
+#endif
+#if PACKETDATA & PK_BUTTONS
+    DWORD pkButtons;
+#endif
+#if PACKETDATA & PK_X
+    LONG pkX;
+#endif
+#if PACKETDATA & PK_Y
+    LONG pkY;
+#endif
+#if PACKETDATA & PK_Z
+    LONG pkZ;
+#endif
+#if PACKETDATA & PK_NORMAL_PRESSURE
+#if PACKETMODE & PK_NORMAL_PRESSURE
+    int pkNormalPressure;
+#else
+    UINT pkNormalPressure;
+#endif
+#endif
+#if PACKETDATA & PK_TANGENT_PRESSURE
+#if PACKETMODE & PK_TANGENT_PRESSURE
+    int pkTangentPressure;
+#else
+    UINT pkTangentPressure;
+#endif
+#endif
+#if PACKETDATA & PK_ORIENTATION
+    ORIENTATION pkOrientation;
+#endif
+#if PACKETDATA & PK_ROTATION
+    ROTATION pkRotation;
+#endif
+} PACKET, *PPACKET, *NPPACKET, *LPPACKET;
+HEADER
+  # A build stopped half-way resumes where it stopped.
+  if [ ! -f "$work/qtbase/build.ninja" ]; then
+    rm -rf "$work/qtbase" && mkdir -p "$work/qtbase"
+    (cd "$work/qtbase" && "$qt_src/configure" -prefix "$prefix" "${qt_options[@]}" \
+        -qt-host-path /usr -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTKT_WIN_PREFIX="$prefix" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo \
+        -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.dll.a" >&2)
+  fi
   cmake --build "$work/qtbase" --parallel "$jobs" >&2
   cmake --install "$work/qtbase" >&2
   rm -rf "$work/qtbase"

@@ -1,5 +1,7 @@
 # Brings a copy of each catalogue up to date with the code and checks the copy: a text the code
 # shows that no catalogue translates yet fails here, before it can ship untranslated.
+# CHECK may start with the emulator the check runs under, its parts joined by "|".
+string(REPLACE "|" ";" CHECK "${CHECK}")
 foreach(language ${LANGUAGES})
   set(copy ${WORK_DIR}/${CATALOGUE}_${language}.ts)
   configure_file(${I18N_DIR}/${CATALOGUE}_${language}.ts ${copy} COPYONLY)

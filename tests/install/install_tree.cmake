@@ -34,7 +34,7 @@ file(RENAME ${first} ${P})
 set(expected
   include/tkt00740/tkt00740.h
   lib/libtkt00740.so lib/libtkt00740.so.${VERSION_MAJOR} lib/libtkt00740.so.${VERSION}
-  lib/libtkt_contracts.so lib/libshared_services.so lib/libPkg_Aux00090.so
+  lib/libtkt_contracts.so lib/libtkt_db.so lib/libshared_services.so lib/libPkg_Aux00090.so
   lib/cmake/tkt00740/tkt00740Config.cmake lib/cmake/tkt00740/tkt00740ConfigVersion.cmake
   lib/cmake/tkt00740/tkt00740Targets.cmake
   lib/pkgconfig/tkt00740.pc

@@ -1,18 +1,20 @@
 # Runs pos_host against a module whose entry shows a small dialog (fake_entry.cpp) and checks what
 # the host prints and returns. Arguments: HOST, BIN (the folder of the real libraries), FAKE, WORK.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/cmake/Platform.cmake)
+get_filename_component(host_name ${HOST} NAME)
+tkt_library_name(module tkt00740)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(GLOB libraries ${BIN}/lib*.so*)
-list(FILTER libraries EXCLUDE REGEX "/libtkt00740\\.so")
-file(COPY ${HOST} ${libraries} DESTINATION ${WORK})
-file(COPY_FILE ${FAKE} ${WORK}/libtkt00740.so)
+file(COPY ${HOST} DESTINATION ${WORK})
+tkt_copy_libraries(${BIN} ${WORK})
+file(COPY_FILE ${FAKE} ${WORK}/${module})
 
 # run_case(name exit_code stdout_regex stderr_regex args...)
 function(run_case name expected_rc out_pattern err_pattern)
   if(NOT DEFINED platform)
     set(platform offscreen)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=${platform} ${WORK}/pos_host ${ARGN}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=${platform} ${TKT_RUN} ${WORK}/${host_name} ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "${name}: exit code ${rc}, expected ${expected_rc}\nstdout: ${out}\nstderr: ${err}")
@@ -87,6 +89,9 @@ run_case(too_many_repeats 2 "^$" "--repeat needs" --repeat 10001)
 run_case(unwritable_marks 2 "^$" "Cannot open the marks file" --marks ${WORK}/no/such/folder/marks.txt)
 run_case(bad_mark 2 "^$" "Bad script: step 1 \\(mark:a\\.b\\)" --script "mark:a.b")
 
-# Qt's VNC server listens on every interface; the host moves it to the loopback one.
-set(platform "vnc:size=640x480:port=5967")
-run_case(vnc_on_loopback 4 "result=False" "Connect a VNC viewer to 127\\.0\\.0\\.1:5967" --timeout 1)
+# Qt's VNC server listens on every interface; the host moves it to the loopback one. Qt has no VNC
+# platform on Windows.
+if(NOT EXE_SUFFIX)
+  set(platform "vnc:size=640x480:port=5967")
+  run_case(vnc_on_loopback 4 "result=False" "Connect a VNC viewer to 127\\.0\\.0\\.1:5967" --timeout 1)
+endif()

@@ -140,7 +140,8 @@ const char *usageText()
 
 Forwards TCP connections accepted on 127.0.0.1 to a loopback server, holding each direction's
 bytes half the added round-trip time (order kept), and records the request/answer turns of every
-connection: how often, and how long, a client waits on the network.
+connection: how often, and how long, a client waits on the network. A Linux instrument: it is not
+built for Windows.
 
   --upstream ADDR:PORT  the server: 127.0.0.0/8, [::1] or localhost; nothing else is accepted
   --listen PORT         port on 127.0.0.1 (default 0: any free port)
