@@ -12,7 +12,7 @@
 #
 # Run-time dependencies come from two sources:
 #   - dpkg-shlibdeps reads every library the binaries are linked to (Qt 6 Core/Gui/Widgets/Sql/
-#     Network/Svg/Test, libsqlite3, libodbc, libstdc++) and names the packages with their minimum
+#     Network/Test, libsqlite3, libodbc, libstdc++) and names the packages with their minimum
 #     versions, so the list follows the build instead of being kept by hand. The libraries of this
 #     project are private (found through RUNPATH); dpkg-shlibdeps is told where they are so that it
 #     knows them, and only warns that no package describes them.

@@ -7,11 +7,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QIcon>
 #include <QString>
-
-#include <memory>
-
-class QSvgRenderer;
 
 class TKT_SHARED_SERVICES_EXPORT TBlendedBitBtn : public QAbstractButton {
     Q_OBJECT
@@ -47,8 +44,8 @@ public:
     QColor disabledTextColor() const { return m_disabledText; }
     void setDisabledTextColor(const QColor &color);
 
-    // SVG files (usually Qt resources). Without a disabled glyph the disabled button shows the
-    // normal one.
+    // SVG drawings in the Qt resources, drawn from the images the build made of them (see
+    // cmake/Glyphs.cmake). Without a disabled glyph the disabled button shows the normal one.
     QString glyph() const { return m_glyphPath; }
     void setGlyph(const QString &path);
     QString disabledGlyph() const { return m_disabledGlyphPath; }
@@ -87,8 +84,8 @@ private:
     QColor m_disabledText{192, 192, 192};
     QString m_glyphPath;
     QString m_disabledGlyphPath;
-    std::unique_ptr<QSvgRenderer> m_glyph;
-    std::unique_ptr<QSvgRenderer> m_disabledGlyph;
+    QIcon m_glyph;
+    QIcon m_disabledGlyph;
     int m_glyphSize = 34;
     int m_margin = 0;
     int m_spacing = 0;

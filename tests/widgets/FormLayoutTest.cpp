@@ -7,7 +7,7 @@
 
 #include <QFile>
 #include <QFontInfo>
-#include <QSvgRenderer>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,10 +158,12 @@ TEST_F(Form, ButtonsCarryTheirStyleAndGlyphs)
     QStringList distinct;
     for (auto *b : dialog.findChildren<TBlendedBitBtn *>()) {
         SCOPED_TRACE(qPrintable(b->objectName()));
+        // The images are made at the glyph size, 34 px, times each pixel ratio.
         for (const QString &path : {b->glyph(), b->disabledGlyph()}) {
-            QSvgRenderer svg(path);
-            ASSERT_TRUE(svg.isValid()) << qPrintable(path);
-            EXPECT_EQ(svg.defaultSize(), QSize(34, 34));
+            QString images = path;
+            images.replace(QLatin1String(".svg"), QLatin1String("@%1x.png"));
+            for (const qreal ratio : {1.0, 1.5, 2.0, 3.0})
+                EXPECT_EQ(QImage(images.arg(ratio)).size(), QSize(34, 34) * ratio) << qPrintable(images.arg(ratio));
         }
         EXPECT_NE(b->glyph(), b->disabledGlyph());
         if (!distinct.contains(b->glyph()))

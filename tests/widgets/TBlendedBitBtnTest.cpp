@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -88,6 +89,23 @@ TEST_F(ButtonFixture, EachStatePaintsItsFillAndGlyph)
     EXPECT_TRUE(near(pixel(28, 3), button->palette().color(QPalette::WindowText)));
     button->setPressedFillColor(Qt::red);
     EXPECT_EQ(button->currentFillColor(), QColor(Qt::red));
+}
+
+// The glyph is the image made for the screen's pixel ratio, copied pixel for pixel where a scaled
+// one would blur. ctest runs this again at the ratios 1.5 and 2.
+TEST_F(ButtonFixture, GlyphIsTheImageMadeForThePixelRatio)
+{
+    const qreal ratio = button->devicePixelRatioF();
+    QImage image(QStringLiteral(":/tkt00740/glyphs/search@%1x.png").arg(ratio));
+    ASSERT_FALSE(image.isNull()) << ratio;
+    QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(button->fillColor());
+    image.setDevicePixelRatio(1);
+    QPainter(&expected).drawImage(0, 0, image);
+
+    const QPoint corner = (QPointF((57 - 34) / 2, (53 - 34) / 2) * ratio).toPoint();
+    const QImage painted = button->grab().toImage().convertToFormat(expected.format());
+    EXPECT_TRUE(painted.copy(QRect(corner, expected.size())) == expected) << ratio;
 }
 
 TEST_F(ButtonFixture, WithoutADisabledGlyphTheNormalOneStays)

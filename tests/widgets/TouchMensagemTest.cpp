@@ -112,9 +112,11 @@ TEST(TouchMensagem, LooksLikeATouchForm)
 TEST(TouchMensagem, BadgeQuestionShowsTheBadge)
 {
     bool badge = false;
-    whenModal([&badge](QWidget *modal) {
+    QPixmap icon;
+    whenModal([&badge, &icon](QWidget *modal) {
         auto *title = modal->findChild<QLabel *>(QStringLiteral("lblCracha"));
         badge = title && title->isVisible();
+        icon = modal->findChild<QLabel *>(QStringLiteral("lblCrachaIcone"))->pixmap();
         modal->grab().save(artifactPath(QStringLiteral("TouchMensagem_badge.png")));
         QTest::mouseClick(modal->findChild<TBlendedBitBtn *>(QStringLiteral("btnSim")), Qt::LeftButton);
     });
@@ -122,6 +124,7 @@ TEST(TouchMensagem, BadgeQuestionShowsTheBadge)
                                    QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S"), 0, QString(),
                                    QString(), 0, nullptr));
     EXPECT_TRUE(badge);
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(48, 48));
 
     bool plainHasNoBadge = false;
     whenModal([&plainHasNoBadge](QWidget *modal) {

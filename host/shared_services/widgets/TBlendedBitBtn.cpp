@@ -4,20 +4,17 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
-std::unique_ptr<QSvgRenderer> loadGlyph(const QString &path)
+QIcon loadGlyph(const QString &path)
 {
     if (path.isEmpty())
-        return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    if (!renderer->isValid()) {
+        return {};
+    QIcon images = tkt::glyphImages(path);
+    if (images.isNull())
         qWarning("TBlendedBitBtn: glyph %s cannot be read", qUtf8Printable(path));
-        return nullptr;
-    }
-    return renderer;
+    return images;
 }
 
 } // namespace
@@ -109,9 +106,9 @@ void TBlendedBitBtn::setRadius(int radius)
 
 QString TBlendedBitBtn::currentGlyph() const
 {
-    if (!isEnabled() && m_disabledGlyph)
+    if (!isEnabled() && !m_disabledGlyph.isNull())
         return m_disabledGlyphPath;
-    return m_glyph ? m_glyphPath : QString();
+    return m_glyph.isNull() ? QString() : m_glyphPath;
 }
 
 QColor TBlendedBitBtn::currentFillColor() const
@@ -136,7 +133,7 @@ QSize TBlendedBitBtn::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const int textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
-    const int glyph = m_glyph ? m_glyphSize : 0;
+    const int glyph = m_glyph.isNull() ? 0 : m_glyphSize;
     const int gap = textWidth > 0 && glyph > 0 ? m_spacing : 0;
     const int width = textWidth + gap + glyph + 2 * m_margin + 8;
     const int height = qMax(metrics.height(), glyph) + 2 * m_margin + 8;
@@ -159,9 +156,9 @@ void TBlendedBitBtn::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 
     const QRect content = rect().adjusted(m_margin, m_margin, -m_margin, -m_margin);
-    QSvgRenderer *glyph = !isEnabled() && m_disabledGlyph ? m_disabledGlyph.get() : m_glyph.get();
+    const QIcon &glyph = !isEnabled() && !m_disabledGlyph.isNull() ? m_disabledGlyph : m_glyph;
     // A glyph larger than the room left inside the margin is scaled down, never clipped.
-    const int glyphSide = glyph ? qMin(m_glyphSize, qMin(content.width(), content.height())) : 0;
+    const int glyphSide = glyph.isNull() ? 0 : qMin(m_glyphSize, qMin(content.width(), content.height()));
     const QString caption = text();
     const int textWidth = caption.isEmpty() ? 0 : painter.fontMetrics().horizontalAdvance(caption);
     const int gap = textWidth > 0 && glyphSide > 0 ? m_spacing : 0;
@@ -175,7 +172,8 @@ void TBlendedBitBtn::paintEvent(QPaintEvent *)
         x += textWidth + gap;
     }
     if (glyphSide > 0) {
-        const qreal top = content.top() + (content.height() - glyphSide) / 2.0;
-        glyph->render(&painter, QRectF(x, top, glyphSide, glyphSide));
+        const int top = content.top() + (content.height() - glyphSide) / 2;
+        // Normal mode always: the disabled look is the disabled glyph, not Qt's greying.
+        glyph.paint(&painter, QRect(x, top, glyphSide, glyphSide));
     }
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace tkt {
@@ -134,7 +133,8 @@ private:
         row->addStretch();
         auto *icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("lblCrachaIcone"));
-        icon->setPixmap(renderSvg(QStringLiteral(":/tkt_shared/badge.svg"), 48));
+        const QIcon badge = glyphImages(QStringLiteral(":/tkt_shared/badge.svg"));
+        icon->setPixmap(badge.pixmap(QSize(48, 48), devicePixelRatioF()));
         row->addWidget(icon);
         auto *title = new QLabel(tr("Crachá"), this);
         title->setObjectName(QStringLiteral("lblCracha"));
@@ -145,18 +145,6 @@ private:
         row->addWidget(title);
         row->addStretch();
         return row;
-    }
-
-    QPixmap renderSvg(const QString &path, int side) const
-    {
-        const qreal ratio = devicePixelRatioF();
-        QPixmap pixmap(QSize(side, side) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(path);
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        return pixmap;
     }
 
     bool m_question;

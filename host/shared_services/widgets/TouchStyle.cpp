@@ -1,6 +1,8 @@
 #include "TouchStyle.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -57,6 +59,19 @@ void loadTouchFonts()
     substitute(QStringLiteral("Arial"), sans);
     substitute(QStringLiteral("Tahoma"), QStringList{QStringLiteral("DejaVu Sans")} + sans);
     substitute(QStringLiteral("MS Sans Serif"), sans);
+}
+
+QIcon glyphImages(const QString &drawing)
+{
+    const QFileInfo svg(drawing);
+    const QString images = svg.completeBaseName() + QLatin1String("@*x.png");
+    QIcon icon;
+    for (const QFileInfo &file : svg.dir().entryInfoList({images}, QDir::Files)) {
+        const QPixmap image(file.filePath());
+        if (!image.isNull())
+            icon.addPixmap(image);
+    }
+    return icon;
 }
 
 } // namespace tkt
