@@ -69,7 +69,8 @@ function(tkt_add_qt_catalogues target)
       continue()
     endif()
     find_file(TKT_QTBASE_${language} qtbase_${language}.qm
-      PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations NO_DEFAULT_PATH)
+      PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations NO_DEFAULT_PATH
+      NO_CMAKE_FIND_ROOT_PATH)
     if(NOT TKT_QTBASE_${language})
       message(FATAL_ERROR "Qt's own ${language} catalogue qtbase_${language}.qm is missing: run scripts/setup.sh")
     endif()

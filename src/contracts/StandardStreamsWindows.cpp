@@ -1,5 +1,6 @@
 #include "contracts/StandardStreams.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ void useStandardStreams()
     // case of a program whose stderr is a pipe or a file: that stderr is where the log belongs.
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (err && err != INVALID_HANDLE_VALUE && GetFileType(err) != FILE_TYPE_UNKNOWN)
-        qputenv("QT_FORCE_STDERR_LOGGING", "1");
+        qputenv("QT_FORCE_STDERR_LOGGING", QByteArrayLiteral("1"));
 }
 
 } // namespace tkt
