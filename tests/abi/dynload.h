@@ -10,12 +10,17 @@
 #endif
 
 /* global: later libraries may resolve against this one (RTLD_GLOBAL). Windows resolves every DLL
- * through its own imports and has no such choice, so there it changes nothing. */
+ * through its own imports and has no such choice, so there it changes nothing; there the full path
+ * and the altered search order make the DLL's own imports be looked for beside it too. */
 static inline void *dynOpen(const char *path, int global)
 {
 #ifdef _WIN32
     (void)global;
-    return (void *)LoadLibraryA(path);
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(path, sizeof full, full, NULL);
+    if (n == 0 || n >= sizeof full)
+        return NULL;
+    return (void *)LoadLibraryExA(full, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
 #else
     return dlopen(path, RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
 #endif
