@@ -6,8 +6,7 @@
  *
  * <library folder> holds libshared_services.so, libPkg_Aux00090.so and libtkt00740.so (build/X/bin
  * in a build tree, <prefix>/lib when installed, /opt/tkt00740/lib from the Debian packages); on
- * Windows shared_services.dll, Pkg_Aux00090.dll and tkt00740.dll, with Qt's DLLs beside them or on
- * the PATH.
+ * Windows shared_services.dll, Pkg_Aux00090.dll and tkt00740.dll, with Qt's DLLs beside them.
  * <store database> is an SQLite store such as the demo one that make_demo writes. The table "T"
  * (the default) lists every table of the branch and store.
  *
@@ -375,9 +374,15 @@ static long printPacket(Reader *r, FILE *out)
 #ifdef _WIN32
 #define LIBRARY(name) name ".dll"
 
+/* Windows looks for a DLL's own imports (Qt's DLLs) beside the program, not beside the DLL, unless
+ * it is loaded by its full path with the altered search order. */
 static void *loadLibrary(const char *path)
 {
-    return (void *)LoadLibraryA(path);
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(path, sizeof full, full, NULL);
+    if (n == 0 || n >= sizeof full)
+        return NULL;
+    return (void *)LoadLibraryExA(full, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 static const char *loadError(void)
