@@ -5,7 +5,6 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  fp-compiler
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-odbc qt6-qpa-plugins libqt6opengl6-dev
@@ -18,7 +17,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   tzdata
   clang libclang-rt-14-dev
-  dpkg-dev file python3
+  dpkg-dev file python3 fp-compiler
 )
 
 missing=()
