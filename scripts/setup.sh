@@ -31,7 +31,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   tzdata
   clang libclang-rt-14-dev
-  dpkg-dev file python3
+  dpkg-dev file python3 fp-compiler
 )
 
 windows_packages=(

@@ -5,11 +5,13 @@
  *   c_host <library folder> <store database> [branch] [store] [table]
  *
  * <library folder> holds libshared_services.so, libPkg_Aux00090.so and libtkt00740.so (build/X/bin
- * in a build tree, <prefix>/lib when installed, /opt/tkt00740/lib from the Debian packages).
+ * in a build tree, <prefix>/lib when installed, /opt/tkt00740/lib from the Debian packages); on
+ * Windows shared_services.dll, Pkg_Aux00090.dll and tkt00740.dll, with Qt's DLLs beside them.
  * <store database> is an SQLite store such as the demo one that make_demo writes. The table "T"
  * (the default) lists every table of the branch and store.
  *
  * Build: cc -std=c11 $(pkg-config --cflags tkt00740) c_host.c -ldl -o c_host
+ *        i686-w64-mingw32-gcc -std=c11 -I<folder of tkt00740.h> c_host.c -o c_host.exe
  * Exit status: 0 when the service answered with a packet, 1 on any failure (the reason on stderr),
  * 2 on wrong use.
  */
@@ -17,7 +19,11 @@
 
 #include "tkt00740.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -363,23 +369,83 @@ static long printPacket(Reader *r, FILE *out)
     return r->error ? -1 : rowCount;
 }
 
+/* ---- loading ---------------------------------------------------------------------------------- */
+
+#ifdef _WIN32
+#define LIBRARY(name) name ".dll"
+
+/* Windows looks for a DLL's own imports (Qt's DLLs) beside the program, not beside the DLL, unless
+ * it is loaded by its full path with the altered search order. */
+static void *loadLibrary(const char *path)
+{
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(path, sizeof full, full, NULL);
+    if (n == 0 || n >= sizeof full)
+        return NULL;
+    return (void *)LoadLibraryExA(full, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+static const char *loadError(void)
+{
+    static char text[512];
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, GetLastError(), 0,
+                             text, sizeof text, NULL);
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'))
+        text[--n] = '\0';
+    return n ? text : "unknown error";
+}
+
+static void *findCall(void *library, const char *name)
+{
+    return (void *)GetProcAddress((HMODULE)library, name);
+}
+
+static int setEnvironment(const char *name, const char *value)
+{
+    return _putenv_s(name, value);
+}
+#else
+#define LIBRARY(name) "lib" name ".so"
+
+/* RTLD_GLOBAL: the module and the common UI package resolve against the shared services library
+ * that the host loaded, as they do in the real host. (A Windows DLL resolves through its own
+ * imports, which find the DLL already loaded.) */
+static void *loadLibrary(const char *path)
+{
+    return dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+}
+
+static const char *loadError(void)
+{
+    return dlerror();
+}
+
+static void *findCall(void *library, const char *name)
+{
+    return dlsym(library, name);
+}
+
+static int setEnvironment(const char *name, const char *value)
+{
+    return setenv(name, value, 1);
+}
+#endif
+
 /* ---- the host ----------------------------------------------------------------------------------- */
 
 static void *openLibrary(const char *folder, const char *file, int required)
 {
     char path[4096];
     snprintf(path, sizeof path, "%s/%s", folder, file);
-    /* RTLD_GLOBAL: the module and the common UI package resolve against the shared services library
-     * that the host loaded, as they do in the real host. */
-    void *handle = dlopen(path, RTLD_NOW | RTLD_GLOBAL);
+    void *handle = loadLibrary(path);
     if (!handle && required)
-        fprintf(stderr, "c_host: cannot load %s: %s\n", path, dlerror());
+        fprintf(stderr, "c_host: cannot load %s: %s\n", path, loadError());
     return handle;
 }
 
 static void *symbol(void *library, const char *name, int *missing)
 {
-    void *address = dlsym(library, name);
+    void *address = findCall(library, name);
     if (!address) {
         fprintf(stderr, "c_host: the module does not export %s\n", name);
         *missing = 1;
@@ -403,18 +469,20 @@ int main(int argc, char **argv)
      * host's library knows its store's database. */
     char connection[4200];
     snprintf(connection, sizeof connection, "Provider=SQLite;Data Source=%s", database);
-    setenv("TKT_CONNECTION_STRING", connection, 1);
+    setEnvironment("TKT_CONNECTION_STRING", connection);
+#ifndef _WIN32
     /* Initialize creates a Qt application when the host has none; without a display it needs the
      * offscreen platform. */
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM"))
+        setEnvironment("QT_QPA_PLATFORM", "offscreen");
+#endif
 
     /* Loading order: the host's shared services library, its common UI package, then the module. */
-    if (!openLibrary(folder, "libshared_services.so", 1))
+    if (!openLibrary(folder, LIBRARY("shared_services"), 1))
         return 1;
-    if (!openLibrary(folder, "libPkg_Aux00090.so", 0))
+    if (!openLibrary(folder, LIBRARY("Pkg_Aux00090"), 0))
         fprintf(stderr, "c_host: no common UI package in %s; the services do not need it\n", folder);
-    void *module = openLibrary(folder, "libtkt00740.so", 1);
+    void *module = openLibrary(folder, LIBRARY("tkt00740"), 1);
     if (!module)
         return 1;
 

@@ -1,8 +1,8 @@
 /* A host written in C calls the entry: Windows-1252 texts in, the four in/out texts handed back in
  * Windows-1252, accented characters included; the module's texts are freed with tkt_FreeText. */
 #include "Pkg_tkt00740/tkt00740.h"
+#include "dynload.h"
 
-#include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -10,6 +10,7 @@ typedef void (TKT_CALL *HookFn)(void);
 typedef int32_t (TKT_CALL *EntryFn)(const char *, const char *, const char *, const char *, const char *, char **, char **,
                            char **, char **);
 typedef void (TKT_CALL *FreeTextFn)(char *);
+typedef void (*HelperFn)(void); /* the helper is no module: the compiler's own convention */
 
 static int failures = 0;
 #define CHECK(cond, what)                                                                                    \
@@ -23,21 +24,25 @@ static int failures = 0;
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: %s <libtkt00740.so> <operator helper .so>\n", argv[0]);
+        fprintf(stderr, "usage: %s <module library> <operator helper library>\n", argv[0]);
         return 2;
     }
-    void *module = dlopen(argv[1], RTLD_NOW | RTLD_GLOBAL);
-    void *helper = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
-    if (!module || !helper) {
-        fprintf(stderr, "dlopen: %s\n", dlerror());
+    void *module = dynOpen(argv[1], 1);
+    if (!module) {
+        fprintf(stderr, "cannot load %s: %s\n", argv[1], dynError());
         return 1;
     }
-    HookFn initialize = (HookFn)dlsym(module, "Initialize");
-    HookFn finalize = (HookFn)dlsym(module, "Finalize");
-    EntryFn entry = (EntryFn)dlsym(module, "CriaConfComanda");
-    EntryFn qualified = (EntryFn)dlsym(module, "Cli_tkt00740.CriaConfComanda");
-    FreeTextFn freeText = (FreeTextFn)dlsym(module, "tkt_FreeText");
-    HookFn clickExit = (HookFn)dlsym(helper, "tkt_test_click_exit_when_shown");
+    void *helper = dynOpen(argv[2], 0);
+    if (!helper) {
+        fprintf(stderr, "cannot load %s: %s\n", argv[2], dynError());
+        return 1;
+    }
+    HookFn initialize = (HookFn)dynSymbol(module, "Initialize");
+    HookFn finalize = (HookFn)dynSymbol(module, "Finalize");
+    EntryFn entry = (EntryFn)dynSymbol(module, "CriaConfComanda");
+    EntryFn qualified = (EntryFn)dynSymbol(module, "Cli_tkt00740.CriaConfComanda");
+    FreeTextFn freeText = (FreeTextFn)dynSymbol(module, "tkt_FreeText");
+    HelperFn clickExit = (HelperFn)dynSymbol(helper, "tkt_test_click_exit_when_shown");
     CHECK(initialize && finalize && entry && qualified && freeText && clickExit, "exports present");
     if (failures)
         return 1;

@@ -7,11 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <functional>
 #include <map>
 #include <string>
@@ -181,22 +181,23 @@ const std::map<std::string, std::function<void(int &, char **)>> kCases = {
 int main(int argc, char **argv)
 {
     if (argc != 3 || !kCases.count(argv[2])) {
-        std::fprintf(stderr, "usage: %s <libtkt00740.so> <case>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <module library> <case>\n", argv[0]);
         return 2;
     }
-    void *module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        std::fprintf(stderr, "dlopen: %s\n", dlerror());
+    QLibrary module(QString::fromLocal8Bit(argv[1]));
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!module.load()) {
+        std::fprintf(stderr, "cannot load %s: %s\n", argv[1], module.errorString().toLocal8Bit().constData());
         return 2;
     }
-    m = Module{reinterpret_cast<Hook>(dlsym(module, "Initialize")),
-               reinterpret_cast<Hook>(dlsym(module, "Finalize")),
-               reinterpret_cast<Entry>(dlsym(module, "CriaConfComanda")),
-               reinterpret_cast<ValMesa>(dlsym(module, "getValMesa")),
-               reinterpret_cast<ValidaCons>(dlsym(module, "getValidaCons")),
-               reinterpret_cast<ValComanda>(dlsym(module, "getValComanda")),
-               reinterpret_cast<FreeResult>(dlsym(module, "tkt_FreeResult")),
-               reinterpret_cast<FreeText>(dlsym(module, "tkt_FreeText"))};
+    m = Module{reinterpret_cast<Hook>(module.resolve("Initialize")),
+               reinterpret_cast<Hook>(module.resolve("Finalize")),
+               reinterpret_cast<Entry>(module.resolve("CriaConfComanda")),
+               reinterpret_cast<ValMesa>(module.resolve("getValMesa")),
+               reinterpret_cast<ValidaCons>(module.resolve("getValidaCons")),
+               reinterpret_cast<ValComanda>(module.resolve("getValComanda")),
+               reinterpret_cast<FreeResult>(module.resolve("tkt_FreeResult")),
+               reinterpret_cast<FreeText>(module.resolve("tkt_FreeText"))};
     kCases.at(argv[2])(argc, argv);
     std::printf("done\n");
     return 0;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QAbstractButton>
 
-extern "C" __attribute__((visibility("default"))) void tkt_test_click_exit_when_shown(void)
+extern "C" Q_DECL_EXPORT void tkt_test_click_exit_when_shown(void)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll] {

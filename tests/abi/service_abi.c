@@ -1,8 +1,8 @@
-/* A host written in C: loads the module with dlopen and calls its services through the public
+/* A host written in C: loads the module at run time and calls its services through the public
  * header, the way a point-of-sale host in another language would. */
 #include "Pkg_tkt00740/tkt00740.h"
+#include "dynload.h"
 
-#include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -30,19 +30,19 @@ static const uint16_t quote[] = {'\'', ' ', 'O', 'R', ' ', '1', '=', '1', 0};
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s <path of libtkt00740.so>\n", argv[0]);
+        fprintf(stderr, "usage: %s <path of the module library>\n", argv[0]);
         return 2;
     }
-    void *module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    void *module = dynOpen(argv[1], 0);
     if (!module) {
-        fprintf(stderr, "dlopen: %s\n", dlerror());
+        fprintf(stderr, "cannot load %s: %s\n", argv[1], dynError());
         return 1;
     }
-    HookFn initialize = (HookFn)dlsym(module, "Initialize");
-    HookFn finalize = (HookFn)dlsym(module, "Finalize");
-    ValMesaFn getValMesa = (ValMesaFn)dlsym(module, "getValMesa");
-    ValidaGarcomFn getValidaGarcom = (ValidaGarcomFn)dlsym(module, "getValidaGarcom");
-    FreeFn freeResult = (FreeFn)dlsym(module, "tkt_FreeResult");
+    HookFn initialize = (HookFn)dynSymbol(module, "Initialize");
+    HookFn finalize = (HookFn)dynSymbol(module, "Finalize");
+    ValMesaFn getValMesa = (ValMesaFn)dynSymbol(module, "getValMesa");
+    ValidaGarcomFn getValidaGarcom = (ValidaGarcomFn)dynSymbol(module, "getValidaGarcom");
+    FreeFn freeResult = (FreeFn)dynSymbol(module, "tkt_FreeResult");
     CHECK(initialize && finalize && getValMesa && getValidaGarcom && freeResult, "exports present");
     if (failures)
         return 1;
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     freeResult(NULL);
 
     finalize();
-    dlclose(module);
+    dynClose(module);
     printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);
     return failures ? 1 : 0;
 }

@@ -32,7 +32,7 @@ run(install COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${first})
 file(RENAME ${first} ${P})
 
 set(expected
-  include/tkt00740/tkt00740.h
+  include/tkt00740/tkt00740.h include/tkt00740/tkt00740.pas
   lib/libtkt00740.so lib/libtkt00740.so.${VERSION_MAJOR} lib/libtkt00740.so.${VERSION}
   lib/libtkt_contracts.so lib/libtkt_db.so lib/libshared_services.so lib/libPkg_Aux00090.so
   lib/cmake/tkt00740/tkt00740Config.cmake lib/cmake/tkt00740/tkt00740ConfigVersion.cmake

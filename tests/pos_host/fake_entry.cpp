@@ -6,6 +6,10 @@
 // - the client is replaced only on confirmation, and the waiter is never replaced: the host must
 //   print its own text for it and must not free it;
 // - mode "hang" never returns and runs no event loop, like a module stuck in a loop of its own.
+// The header's declarations are this library's own exports, not imports.
+#define TKT00740_BUILDING
+#include "Pkg_tkt00740/tkt00740.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -15,7 +19,7 @@
 #include <cstring>
 #include <thread>
 
-#define FAKE_API extern "C" __attribute__((visibility("default")))
+#define FAKE_API extern "C" Q_DECL_EXPORT
 
 namespace {
 
@@ -54,13 +58,13 @@ char *copyOf(const QByteArray &bytes)
 
 } // namespace
 
-FAKE_API void Initialize(void) {}
-FAKE_API void Finalize(void) {}
-FAKE_API void tkt_FreeText(char *text) { std::free(text); }
+FAKE_API void TKT_CALL Initialize(void) {}
+FAKE_API void TKT_CALL Finalize(void) {}
+FAKE_API void TKT_CALL tkt_FreeText(char *text) { std::free(text); }
 
-FAKE_API int32_t CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
-                                 const char *permiteMesa, const char *permiteGarcom, char **consumidor,
-                                 char **cliente, char **vendedor, char **mesa)
+FAKE_API int32_t TKT_CALL CriaConfComanda(const char *comanda, const char *mode, const char *permiteCons,
+                                          const char *permiteMesa, const char *permiteGarcom, char **consumidor,
+                                          char **cliente, char **vendedor, char **mesa)
 {
     (void)vendedor;
     if (std::strcmp(mode, "hang") == 0)
