@@ -29,6 +29,11 @@ if [ ! -d "$fonts" ]; then
   mv "$fonts.new" "$fonts" 2>/dev/null || rm -rf "$fonts.new"
 fi
 export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-Z:$fonts}"
+# Wine keeps the QT_ variables to its own Unix side; one named WINEQT_... reaches the Windows program
+# as QT_... (QT_QPA_PLATFORM=offscreen for the tests, the fonts above).
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_')
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   "$wine" wineboot -i >/dev/null 2>&1 || true

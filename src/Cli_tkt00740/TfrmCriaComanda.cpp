@@ -180,12 +180,16 @@ void TfrmCriaComanda::loadServiceResult(dataset::Table &table, const QVariant &r
 void TfrmCriaComanda::FormCreate()
 {
     contracts::Trad(this);
+    // The three captions have a place but no size of their own: each is as wide as its text in the
+    // language and with the font this screen gives (Windows' Arial, Wine's or Linux's stand-in).
+    for (QLabel *caption : {m_ui->lblInfConsumidor, m_ui->lblInfGarcom, m_ui->lblInfMesa})
+        caption->adjustSize();
     Srv_tkt00740::createDataModule().adcConfComanda.open();
 
-    // Read through the path's short form on Windows; a file whose short form cannot be formed is
-    // taken as missing.
-    const QString parameters = shortPathOf(hostProgramFolder() + QStringLiteral("/PARAMETROSQOR.CDS"));
-    if (!parameters.isEmpty()) {
+    // A file whose short path (Windows) cannot be formed is taken as missing. It is read, and named
+    // in a message, by the path the operator knows.
+    const QString parameters = hostProgramFolder() + QStringLiteral("/PARAMETROSQOR.CDS");
+    if (!shortPathOf(parameters).isEmpty()) {
         cdsParametrosQor.loadFromFile(parameters);
         cdsParametrosQor.first();
         stCdFilial = cdsParametrosQor.text(QStringLiteral("CDFILIAL"));

@@ -2,6 +2,7 @@
 // in a process of its own, since the faults it guards against end a process. Prints what every
 // call answered ("entry=0", "service=packet" or "service=error:<text>") and exits 0 when it got
 // that far.
+#include "contracts/StandardStreams.h"
 #include "Pkg_tkt00740/tkt00740.h"
 
 #include <QAbstractButton>
@@ -180,6 +181,7 @@ const std::map<std::string, std::function<void(int &, char **)>> kCases = {
 
 int main(int argc, char **argv)
 {
+    tkt::useStandardStreams();
     if (argc != 3 || !kCases.count(argv[2])) {
         std::fprintf(stderr, "usage: %s <module library> <case>\n", argv[0]);
         return 2;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,8 @@ inline void whenModal(std::function<void(QWidget *)> action)
         if (!dialog)
             return;
         QTimer::singleShot(5000, dialog, [dialog] { dialog->done(-1); });
+        // The keyboard reaches the active window; a platform may activate a new one a moment later.
+        (void)QTest::qWaitForWindowActive(dialog, 1000);
         action(dialog);
     });
 }

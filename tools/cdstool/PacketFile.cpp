@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cdstool {
 
@@ -18,18 +20,31 @@ QString shown(const QString &path)
 
 } // namespace
 
+namespace {
+
+// Read with the C library: QFile over stdin takes the end of a Windows pipe for an error.
+QByteArray readStandardInput()
+{
+    QByteArray bytes;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        bytes.append(buffer, qsizetype(n));
+    if (std::ferror(stdin))
+        throw tkt::Error(QStringLiteral("cannot read standard input: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return bytes;
+}
+
+} // namespace
+
 QByteArray readInput(const QString &path)
 {
-    QFile file;
-    bool opened = false;
-    if (path == u"-") {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        file.setFileName(path);
-        if (QFileInfo(path).isDir())
-            throw tkt::Error(QStringLiteral("cannot read %1: it is a folder").arg(path));
-        opened = file.open(QIODevice::ReadOnly);
-    }
+    if (path == u"-")
+        return readStandardInput();
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        throw tkt::Error(QStringLiteral("cannot read %1: it is a folder").arg(path));
+    const bool opened = file.open(QIODevice::ReadOnly);
     if (!opened)
         throw tkt::Error(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
     QByteArray bytes = file.readAll();

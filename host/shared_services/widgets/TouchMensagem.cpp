@@ -81,8 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         // Alt and Ctrl combinations belong to the form underneath, never to the answer.
-        const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        if (modifiers != Qt::NoModifier) {
+        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
             event->ignore();
             return;
         }
