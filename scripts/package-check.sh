@@ -52,7 +52,10 @@ for deb in "$module_deb" "$demo_deb"; do
   echo "$name Depends: $depends"
   [ -n "$depends" ] || fail "$name has no Depends field"
   required="libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6-sqlite libqt6sql6-odbc unixodbc qt6-qpa-plugins libc6"
-  [ "$name" = tkt00740-demo ] && required="$required tkt00740 libqt6sql6 libqt6network6 libqt6test6 libsqlite3-0 libodbc2"
+  # The module package carries libtkt_db.so, which calls SQLite and ODBC itself; the demo reaches
+  # them through it.
+  [ "$name" = tkt00740 ] && required="$required libsqlite3-0 libodbc2"
+  [ "$name" = tkt00740-demo ] && required="$required tkt00740 libqt6sql6 libqt6network6 libqt6test6"
   names=$(depends_names "$deb")
   for package in $required; do
     grep -qx "$package" <<<"$names" || fail "$name does not depend on $package"
