@@ -4,7 +4,13 @@
 # The tests reach it through psqlODBC, as a store's server database would be reached.
 set -euo pipefail
 
-port="${TKT_PG_PORT:-54329}"
+# The first free port from 54329 unless one is asked for: another run's server may hold it.
+port="${TKT_PG_PORT:-}"
+if [ -z "$port" ]; then
+  for port in $(seq 54329 54349); do
+    (exec 3<>/dev/tcp/127.0.0.1/"$port") 2>/dev/null || break
+  done
+fi
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bindir/initdb" ] || { echo "pg-start: PostgreSQL server binaries not found; run scripts/setup.sh" >&2; exit 1; }
 
