@@ -116,4 +116,17 @@ TEST(Catalogue, WhatKeepsACatalogueFromShipping)
     }
 }
 
+TEST(Catalogue, AnErrorThrownWithABareTextIsFound)
+{
+    const char *code = "throw tkt::Error(tkt::shownText(\"C\", \"Falhou.\"));\n"
+                       "throw tkt::Error(QStringLiteral(\"Falhou %1.\").arg(x));\n"
+                       "throw Timeout(\n    QString::fromUtf8(\"Esgotou.\"));\n"
+                       "throw tkt::Error(tkt::untranslated(QStringLiteral(\"not JSON\")));\n"
+                       "throw tkt::Error(query.lastError().text());\n";
+    const QStringList faults = catalogue::unmarkedErrorsOf(QStringLiteral("a.cpp"), QString::fromUtf8(code));
+    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QLatin1String("a.cpp:2:")));
+    EXPECT_TRUE(faults[1].startsWith(QLatin1String("a.cpp:3:")));
+}
+
 } // namespace
