@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -163,43 +166,46 @@ void runOn(const QString &file, const QStringList &statements, const QString &na
 
 // What the operator reads when the comanda cannot work, in each language: the module's sentence in
 // the host's language around the driver's words, and with no setting the Portuguese as ever.
-class FailureTexts : public testing::TestWithParam<int> { // the lead's column: no setting, es, en
-protected:
-    void SetUp() override
-    {
-        if (GetParam())
-            qputenv("TKT_LANGUAGE", GetParam() == 1 ? "es" : "en");
-    }
-    void TearDown() override
-    {
-        qunsetenv("TKT_LANGUAGE");
-        sharedservices::useHostLanguage();
-    }
-};
+class FailureTexts : public testing::TestWithParam<int> {}; // the lead's column: no setting, es, en
 
 TEST_P(FailureTexts, NoPortugueseSentenceOfTheModuleInAnotherLanguage)
 {
+    std::optional<LanguageSetting> language;
+    if (GetParam())
+        language.emplace(GetParam() == 1 ? "es" : "en");
     struct Case { const char *what; std::function<void(DialogHarness &)> cause; const char *lead[3]; };
     const SilentPort silent;
-    const QString postgres = QStringLiteral("Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Database=x;Uid=u;");
+    const QString postgres =
+        QStringLiteral("Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Database=x;Uid=u;");
     const Case cases[] = {
         {"server refuses the log-in", [&](DialogHarness &h) { h.siblings.setConnectionString(postgres + "Port=1"); },
-         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ", "Could not connect to the database: "}},
-        {"log-in runs out", [&](DialogHarness &h) { h.siblings.setConnectionString(postgres + QStringLiteral("Port=%1;Connect Timeout=1").arg(silent.port)); },
-         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ", "Could not connect to the database: "}},
-        {"statement runs out", [](DialogHarness &h) {
+         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ",
+          "Could not connect to the database: "}},
+        {"log-in runs out",
+         [&](DialogHarness &h) {
+             h.siblings.setConnectionString(postgres + QStringLiteral("Port=%1;Connect Timeout=1").arg(silent.port));
+         },
+         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ",
+          "Could not connect to the database: "}},
+        {"statement runs out",
+         [](DialogHarness &h) {
              runOn(QDir(h.folder()).filePath("demo.db"), {"BEGIN EXCLUSIVE"}, "locker");
-             h.siblings.setConnectionString(h.connectionString() + ";Command Timeout=1"); },
+             h.siblings.setConnectionString(h.connectionString() + ";Command Timeout=1");
+         },
          {"não respondeu em 1 segundos. Tente", "no respondió en 1 segundos. Inténtelo", "did not answer within 1 seconds. Please"}},
         {"connection string cannot be read", [](DialogHarness &h) { h.siblings.setConnectionString("Provider=SQLite;Data Source"); },
          {"Texto de conexão inválido: falta", "Cadena de conexión no válida: falta", "Invalid connection string: \"=\" missing"}},
         {"damaged .cds file", [](DialogHarness &h) { QFile(QDir(h.folder()).filePath("PARAMETROSQOR.CDS")).resize(37); },
          {"está danificado: o pacote de dados está cortado", "está dañado: el paquete de datos está cortado",
           "is damaged: the data packet is cut off"}},
-        {"a value of the wrong type", [](DialogHarness &h) {
-             runOn(QDir(h.folder()).filePath("demo.db"), {"ALTER TABLE MESA RENAME TO M", "CREATE TABLE MESA (CDFILIAL VARCHAR(4), "
-                   "CDLOJA VARCHAR(4), NRMESA VARCHAR(4), NMMESA VARCHAR(30), IDSTMESAAUX INTEGER)",
-                   "INSERT INTO MESA SELECT CDFILIAL, CDLOJA, NRMESA, NMMESA, 'x' FROM M"}); },
+        {"a value of the wrong type",
+         [](DialogHarness &h) {
+             runOn(QDir(h.folder()).filePath("demo.db"),
+                   {"ALTER TABLE MESA RENAME TO M",
+                    "CREATE TABLE MESA (CDFILIAL VARCHAR(4), CDLOJA VARCHAR(4), NRMESA VARCHAR(4), NMMESA VARCHAR(30), "
+                    "IDSTMESAAUX INTEGER)",
+                    "INSERT INTO MESA SELECT CDFILIAL, CDLOJA, NRMESA, NMMESA, 'x' FROM M"});
+         },
          {"O valor \"x\" da coluna IDSTMESAAUX não é do tipo", "El valor \"x\" de la columna IDSTMESAAUX no es del tipo",
           "The value \"x\" of the column IDSTMESAAUX is not of the type"}},
     };
@@ -212,7 +218,8 @@ TEST_P(FailureTexts, NoPortugueseSentenceOfTheModuleInAnotherLanguage)
             presets.mesa = QStringLiteral("1");
             h.open(presets);
             const QStringList shown = h.errorBoxes + h.siblings.messages();
-            EXPECT_TRUE(shown.join(u'\n').contains(QString::fromUtf8(c.lead[GetParam()]))) << shown.join(u'\n').toStdString();
+            const QString all = shown.join(u'\n');
+            EXPECT_TRUE(all.contains(QString::fromUtf8(c.lead[GetParam()]))) << all.toStdString();
             for (const QString &text : shown)
                 EXPECT_TRUE(GetParam() == 0 || !text.contains(QString::fromUtf8(c.lead[0]))) << text.toStdString();
         }
@@ -221,7 +228,8 @@ TEST_P(FailureTexts, NoPortugueseSentenceOfTheModuleInAnotherLanguage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FailureTexts, testing::Values(0, 1, 2),
-                         [](const testing::TestParamInfo<int> &info) { return std::string(info.param == 0 ? "no_setting" : info.param == 1 ? "es" : "en"); });
+INSTANTIATE_TEST_SUITE_P(Languages, FailureTexts, testing::Values(0, 1, 2), [](const testing::TestParamInfo<int> &info) {
+    return std::string(std::array{"no_setting", "es", "en"}[info.param]);
+});
 
 } // namespace
