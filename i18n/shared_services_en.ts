@@ -44,6 +44,33 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Arquivo de sessão %1 não encontrado.</source>
+        <translation>Session file %1 not found.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados não pode ser preparada: a conexão não está aberta.</source>
+        <translation>The database session cannot be prepared: the connection is not open.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados não pode ser preparada: tipo de banco de dados desconhecido.</source>
+        <translation>The database session cannot be prepared: unknown database type.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados %1 não pôde ser preparada: %2</source>
+        <translation>The %1 database session could not be prepared: %2</translation>
+    </message>
+    <message>
+        <source>Erro de banco de dados sem descrição.</source>
+        <translation>Database error without a description.</translation>
+    </message>
+    <message>
+        <source>Erro de banco de dados.</source>
+        <translation>Database error.</translation>
+    </message>
+</context>
+<context>
     <name>TADOSqlStorage</name>
     <message>
         <source>O texto SQL não pode ser aplicado: nenhuma consulta vinculada.</source>

@@ -44,6 +44,33 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Arquivo de sessão %1 não encontrado.</source>
+        <translation>No se encontró el archivo de sesión %1.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados não pode ser preparada: a conexão não está aberta.</source>
+        <translation>No se puede preparar la sesión de la base de datos: la conexión no está abierta.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados não pode ser preparada: tipo de banco de dados desconhecido.</source>
+        <translation>No se puede preparar la sesión de la base de datos: tipo de base de datos desconocido.</translation>
+    </message>
+    <message>
+        <source>A sessão do banco de dados %1 não pôde ser preparada: %2</source>
+        <translation>No se pudo preparar la sesión de la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro de banco de dados sem descrição.</source>
+        <translation>Error de base de datos sin descripción.</translation>
+    </message>
+    <message>
+        <source>Erro de banco de dados.</source>
+        <translation>Error de base de datos.</translation>
+    </message>
+</context>
+<context>
     <name>TADOSqlStorage</name>
     <message>
         <source>O texto SQL não pode ser aplicado: nenhuma consulta vinculada.</source>

@@ -76,7 +76,7 @@ QStringList statementsOf(const QString &resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw tkt::Error(QStringLiteral("Arquivo de sessão %1 não encontrado.").arg(resource));
+        throw tkt::Error(tkt::shownText("Session", "Arquivo de sessão %1 não encontrado.").arg(resource));
     return db::splitStatements(QString::fromUtf8(file.readAll()));
 }
 
@@ -151,13 +151,13 @@ QString getStringConexQor(const QString &key)
 void setADODBSession(db::Connection &connection)
 {
     if (!connection.connected())
-        throw tkt::Error(QStringLiteral("A sessão do banco de dados não pode ser preparada: a conexão não está aberta."));
+        throw tkt::Error(tkt::shownText("Session", "A sessão do banco de dados não pode ser preparada: a conexão não está aberta."));
     // A kept connection was prepared by its first owner; the server still holds what it set.
     if (connection.sessionPrepared())
         return;
     const QString resource = sessionResource(connection.kind());
     if (resource.isEmpty())
-        throw tkt::Error(QStringLiteral("A sessão do banco de dados não pode ser preparada: tipo de banco de dados desconhecido."));
+        throw tkt::Error(tkt::shownText("Session", "A sessão do banco de dados não pode ser preparada: tipo de banco de dados desconhecido."));
 
     QStringList statements = loggedInAsUtf8(connection) ? QStringList() : statementsOf(resource);
     // SQL Server runs the whole set-up as one batch, one round trip; the others take a statement
@@ -170,16 +170,17 @@ void setADODBSession(db::Connection &connection)
     query.setForwardOnly(true);
     for (const QString &statement : statements) {
         if (!query.exec(statement))
-            throw tkt::Error(QStringLiteral("A sessão do banco de dados %1 não pôde ser preparada: %2")
+            throw tkt::Error(tkt::shownText("Session", "A sessão do banco de dados %1 não pôde ser preparada: %2")
                                  .arg(db::dbKindName(connection.kind()), query.lastError().text()));
     }
     connection.setSessionPrepared();
 }
 
+// The host's screen shows this text: it is in the host's language.
 QString adoExceptionMessage(const std::exception &error, db::Connection *connection, const QString &extra)
 {
     try {
-        QString text = tkt::messageOf(error);
+        QString text = tkt::shownTextOf(error).shown;
         if (!extra.trimmed().isEmpty())
             text = QStringLiteral("%1: %2").arg(extra.trimmed(), text);
         text = withoutPasswordPairs(text);
@@ -188,10 +189,10 @@ QString adoExceptionMessage(const std::exception &error, db::Connection *connect
                 text = withoutPassword(text, password);
         }
         if (text.trimmed().isEmpty())
-            text = QStringLiteral("Erro de banco de dados sem descrição.");
+            text = QCoreApplication::translate("Session", "Erro de banco de dados sem descrição.");
         return text;
     } catch (...) {
-        return QStringLiteral("Erro de banco de dados.");
+        return QCoreApplication::translate("Session", "Erro de banco de dados.");
     }
 }
 

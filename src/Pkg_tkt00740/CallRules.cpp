@@ -1,7 +1,7 @@
 #include "Pkg_tkt00740/CallRules.h"
 
-#include "Pkg_tkt00740/Texts.h"
 #include "contracts/Log.h"
+#include "contracts/ShownText.h"
 
 #include <mutex>
 #include <thread>
@@ -17,10 +17,31 @@ std::mutex stateLock;
 State state = State::NotInitialized;
 std::thread::id owner;
 
-QString refuse(const char *call, const QString &reason)
+// The refusals are error answers the host's message box shows.
+tkt::ShownText notInitialized(const QString &call)
 {
-    qCWarning(lcAbi).noquote() << call << "refused:" << reason;
-    return reason;
+    return tkt::shownText("tkt00740", "O módulo de comandas não foi inicializado: o sistema deve chamar Initialize "
+                                      "antes de %1.")
+        .arg(call);
+}
+
+tkt::ShownText finalized(const QString &call)
+{
+    return tkt::shownText("tkt00740", "O módulo de comandas já foi finalizado (Finalize): %1 não pode mais ser chamada.")
+        .arg(call);
+}
+
+tkt::ShownText wrongThread(const QString &call)
+{
+    return tkt::shownText("tkt00740", "%1 foi chamada de uma linha de execução (thread) diferente da que chamou "
+                                      "Initialize; o módulo de comandas só atende a linha de execução que o inicializou.")
+        .arg(call);
+}
+
+QString refuse(const char *call, const tkt::ShownText &reason)
+{
+    qCWarning(lcAbi).noquote() << call << "refused:" << reason.source;
+    return reason.shown;
 }
 
 } // namespace
@@ -59,14 +80,14 @@ QString refusal(const char *call)
     std::lock_guard lock(stateLock);
     switch (state) {
     case State::NotInitialized:
-        return refuse(call, texts::notInitialized(QString::fromLatin1(call)));
+        return refuse(call, notInitialized(QString::fromLatin1(call)));
     case State::Finalized:
-        return refuse(call, texts::finalized(QString::fromLatin1(call)));
+        return refuse(call, finalized(QString::fromLatin1(call)));
     case State::Initialized:
         break;
     }
     if (std::this_thread::get_id() != owner)
-        return refuse(call, texts::wrongThread(QString::fromLatin1(call)));
+        return refuse(call, wrongThread(QString::fromLatin1(call)));
     return {};
 }
 

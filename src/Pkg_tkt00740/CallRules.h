@@ -12,8 +12,8 @@ namespace Pkg_tkt00740 {
 bool beginInitialize();
 bool beginFinalize();
 
-// Empty when the call may go on; otherwise the reason, in the operator's words, already logged
-// once on tkt.abi with the call's name.
+// Empty when the call may go on; otherwise the reason, in the host's language, already logged
+// once on tkt.abi with the call's name (in the source language).
 QString refusal(const char *call);
 
 } // namespace Pkg_tkt00740

@@ -2,7 +2,7 @@
 #include "Pkg_tkt00740/tkt00740.h"
 
 #include "Pkg_tkt00740/CallRules.h"
-#include "Pkg_tkt00740/Texts.h"
+#include "Srv_tkt00740/ServicePattern.h"
 #include "Srv_tkt00740/Services.h"
 #include "Srv_tkt00740/TrdmConfComanda.h"
 #include "contracts/Errors.h"
@@ -62,14 +62,14 @@ TktResult *serve(const char *name, Call call)
             dm.adcConfComanda.open();
             answer = call();
         } catch (const std::exception &e) {
-            answer = tkt::messageOf(e);
+            answer = Srv_tkt00740::errorAnswer(name, e, &dm.adcConfComanda);
         }
         Srv_tkt00740::freeDataModule();
         return toResult(answer);
     } catch (const std::exception &e) {
-        return toResult(QVariant(tkt::messageOf(e)));
+        return toResult(Srv_tkt00740::errorAnswer(name, e, nullptr));
     } catch (...) {
-        return toResult(QVariant(Pkg_tkt00740::texts::unknownServiceFailure()));
+        return toResult(QVariant(Srv_tkt00740::unknownServiceFailure().shown));
     }
 }
 

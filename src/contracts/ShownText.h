@@ -50,7 +50,9 @@ inline ShownText shownText(const char *context, const char *source)
     return {QString::fromUtf8(source), QCoreApplication::translate(context, source)};
 }
 
-// A text that comes from outside (a driver's message, a name), the same in every language.
+// A text that comes from outside (a driver's message, a name), the same in every language; also
+// the mark of a text only a developer reads (the JSON form cdstool writes), which the catalogue
+// check would otherwise take for an operator's text left unmarked.
 inline ShownText untranslated(const QString &text)
 {
     return {text, text};

@@ -103,12 +103,12 @@ public:
         throw tkt::Error(texts::packetMalformed(offset(), texts::cborError(err)));
     }
 
-    [[noreturn]] void fail(const QString &what, qint64 at) const
+    [[noreturn]] void fail(const tkt::ShownText &what, qint64 at) const
     {
         throw tkt::Error(texts::packetInvalid(at, what));
     }
 
-    QString kind() const
+    tkt::ShownText kind() const
     {
         using texts::ItemKind;
         switch (r.type()) {

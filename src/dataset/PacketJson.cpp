@@ -84,9 +84,9 @@ void appendValue(QByteArray &out, const Field &field, const QVariant &given, qsi
     }
     QVariant value = given;
     if (!inFieldRepresentation(field.type, given) && !toFieldValue(field.type, given, &value))
-        throw tkt::Error(QStringLiteral("Cannot write the JSON form: row %1, field \"%2\" (%3) holds \"%4\", "
-                                        "which does not fit the field")
-                             .arg(row + 1).arg(field.name, fieldTypeName(field.type), given.toString()));
+        throw tkt::Error(tkt::untranslated(QStringLiteral("Cannot write the JSON form: row %1, field \"%2\" (%3) holds "
+                                                          "\"%4\", which does not fit the field")
+                                               .arg(row + 1).arg(field.name, fieldTypeName(field.type), given.toString())));
     switch (field.type) {
     case FieldType::String: appendString(out, value.toString()); break;
     case FieldType::Integer: out += QByteArray::number(value.toLongLong()); break;
@@ -119,7 +119,7 @@ void appendField(QByteArray &out, const Field &field)
 
 [[noreturn]] void refuse(const QString &what)
 {
-    throw tkt::Error(QStringLiteral("invalid JSON form of a data packet: %1").arg(what));
+    throw tkt::Error(tkt::untranslated(QStringLiteral("invalid JSON form of a data packet: %1").arg(what)));
 }
 
 // Qt's reader keeps whole numbers (also those written with a fraction or exponent, such as 3.0)
@@ -296,8 +296,8 @@ QByteArray toJson(const Contents &contents)
     for (qsizetype r = 0; r < contents.rows.size(); ++r) {
         const Row &row = contents.rows.at(r);
         if (row.size() != contents.fields.size())
-            throw tkt::Error(QStringLiteral("Cannot write the JSON form: row %1 has %2 values for %3 fields")
-                                 .arg(r + 1).arg(row.size()).arg(contents.fields.size()));
+            throw tkt::Error(tkt::untranslated(QStringLiteral("Cannot write the JSON form: row %1 has %2 values for %3 fields")
+                                                   .arg(r + 1).arg(row.size()).arg(contents.fields.size())));
         out += r ? ",\n    [" : "\n    [";
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c)
@@ -315,7 +315,7 @@ Contents fromJson(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw tkt::Error(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+        throw tkt::Error(tkt::untranslated(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset)));
     if (!document.isObject())
         refuse(QStringLiteral("the document must be an object"));
     const QJsonObject top = document.object();

@@ -346,14 +346,14 @@ void Table::loadFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw tkt::Error(texts::cannotOpenTableFile(
-            path, QFileInfo::exists(path) ? file.errorString() : texts::fileDoesNotExist()));
+            path, QFileInfo::exists(path) ? tkt::untranslated(file.errorString()) : texts::fileDoesNotExist()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw tkt::Error(texts::cannotReadTableFile(path, file.errorString()));
+        throw tkt::Error(texts::cannotReadTableFile(path, tkt::untranslated(file.errorString())));
     try {
         loadPacket(bytes);
     } catch (const tkt::Error &e) {
-        throw tkt::Error(texts::damagedTableFile(path, e.message()));
+        throw tkt::Error(texts::damagedTableFile(path, tkt::shownTextOf(e)));
     }
 }
 
@@ -363,7 +363,7 @@ void Table::saveToFile(const QString &path) const
     // Written beside the old file and renamed over it, so a failed save never leaves half a table.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw tkt::Error(texts::cannotWriteTableFile(path, file.errorString()));
+        throw tkt::Error(texts::cannotWriteTableFile(path, tkt::untranslated(file.errorString())));
 }
 
 } // namespace dataset

@@ -11,79 +11,79 @@ QString quoted(const QString &s)
 
 } // namespace
 
-QString cannotOpenTableFile(const QString &path, const QString &reason)
+tkt::ShownText cannotOpenTableFile(const QString &path, const tkt::ShownText &reason)
 {
-    return QStringLiteral("Não foi possível abrir o arquivo de tabela \"%1\": %2").arg(path, reason);
+    return tkt::shownText("Dataset", "Não foi possível abrir o arquivo de tabela \"%1\": %2").arg(path, reason);
 }
 
-QString cannotReadTableFile(const QString &path, const QString &reason)
+tkt::ShownText cannotReadTableFile(const QString &path, const tkt::ShownText &reason)
 {
-    return QStringLiteral("Não foi possível ler o arquivo de tabela \"%1\": %2").arg(path, reason);
+    return tkt::shownText("Dataset", "Não foi possível ler o arquivo de tabela \"%1\": %2").arg(path, reason);
 }
 
-QString cannotWriteTableFile(const QString &path, const QString &reason)
+tkt::ShownText cannotWriteTableFile(const QString &path, const tkt::ShownText &reason)
 {
-    return QStringLiteral("Não foi possível gravar o arquivo de tabela \"%1\": %2").arg(path, reason);
+    return tkt::shownText("Dataset", "Não foi possível gravar o arquivo de tabela \"%1\": %2").arg(path, reason);
 }
 
-QString damagedTableFile(const QString &path, const QString &reason)
+tkt::ShownText damagedTableFile(const QString &path, const tkt::ShownText &reason)
 {
-    return QStringLiteral("O arquivo de tabela \"%1\" está danificado: %2").arg(path, reason);
+    return tkt::shownText("Dataset", "O arquivo de tabela \"%1\" está danificado: %2").arg(path, reason);
 }
 
-QString fileDoesNotExist()
+tkt::ShownText fileDoesNotExist()
 {
-    return QStringLiteral("o arquivo não existe");
+    return tkt::shownText("Dataset", "o arquivo não existe");
 }
 
-QString noSuchField(const QString &fieldName)
+tkt::ShownText noSuchField(const QString &fieldName)
 {
-    return QStringLiteral("A tabela não tem o campo \"%1\"").arg(fieldName);
+    return tkt::shownText("Dataset", "A tabela não tem o campo \"%1\"").arg(fieldName);
 }
 
-QString noCurrentRow()
+tkt::ShownText noCurrentRow()
 {
-    return QStringLiteral("A tabela não tem linha atual");
+    return tkt::shownText("Dataset", "A tabela não tem linha atual");
 }
 
-QString rowOutOfRange(qint64 position, qint64 shownRows)
+tkt::ShownText rowOutOfRange(qint64 position, qint64 shownRows)
 {
-    return QStringLiteral("A linha %1 está fora do intervalo (a tabela mostra %2 linhas)").arg(position).arg(shownRows);
+    return tkt::shownText("Dataset", "A linha %1 está fora do intervalo (a tabela mostra %2 linhas)").arg(position).arg(shownRows);
 }
 
-QString rowValueCount(qint64 row, qint64 values, qint64 fields)
+tkt::ShownText rowValueCount(qint64 row, qint64 values, qint64 fields)
 {
-    return QStringLiteral("A linha %1 tem %2 valores para %3 campos").arg(row).arg(values).arg(fields);
+    return tkt::shownText("Dataset", "A linha %1 tem %2 valores para %3 campos").arg(row).arg(values).arg(fields);
 }
 
-QString rowValueDoesNotFit(qint64 row, const QString &value, const QString &fieldName, const QString &typeName)
+tkt::ShownText rowValueDoesNotFit(qint64 row, const QString &value, const QString &fieldName, const QString &typeName)
 {
-    return QStringLiteral("Linha %1: o valor \"%2\" não cabe no campo \"%3\" (%4)").arg(row).arg(value, fieldName, typeName);
+    return tkt::shownText("Dataset", "Linha %1: o valor \"%2\" não cabe no campo \"%3\" (%4)").arg(row).arg(value, fieldName, typeName);
 }
 
-QString valueDoesNotFit(const QString &value, const QString &fieldName, const QString &typeName)
+tkt::ShownText valueDoesNotFit(const QString &value, const QString &fieldName, const QString &typeName)
 {
-    return QStringLiteral("O valor \"%1\" não cabe no campo \"%2\" (%3)").arg(value, fieldName, typeName);
+    return tkt::shownText("Dataset", "O valor \"%1\" não cabe no campo \"%2\" (%3)").arg(value, fieldName, typeName);
 }
 
-QString fieldWithoutName()
+tkt::ShownText fieldWithoutName()
 {
-    return QStringLiteral("Um campo está sem nome");
+    return tkt::shownText("Dataset", "Um campo está sem nome");
 }
 
-QString fieldUnknownTypeCode(const QString &fieldName, qint64 code)
+tkt::ShownText fieldUnknownTypeCode(const QString &fieldName, qint64 code)
 {
-    return QStringLiteral("O campo \"%1\" tem o código de tipo desconhecido %2").arg(fieldName, QString::number(code));
+    return tkt::shownText("Dataset", "O campo \"%1\" tem o código de tipo desconhecido %2").arg(fieldName, QString::number(code));
 }
 
-QString fieldImpossibleWidth(const QString &fieldName, qint64 width)
+tkt::ShownText fieldImpossibleWidth(const QString &fieldName, qint64 width)
 {
-    return QStringLiteral("O campo \"%1\" tem a largura impossível %2").arg(fieldName, QString::number(width));
+    return tkt::shownText("Dataset", "O campo \"%1\" tem a largura impossível %2").arg(fieldName, QString::number(width));
 }
 
-QString fieldRepeated(const QString &fieldName)
+tkt::ShownText fieldRepeated(const QString &fieldName)
 {
-    return QStringLiteral("O campo \"%1\" aparece duas vezes").arg(fieldName);
+    return tkt::shownText("Dataset", "O campo \"%1\" aparece duas vezes").arg(fieldName);
 }
 
 QString unknownTypeName(int code)
@@ -91,253 +91,253 @@ QString unknownTypeName(int code)
     return QStringLiteral("tipo %1").arg(code);
 }
 
-QString cannotWriteValue(qint64 row, const QString &fieldName, const QString &typeName, const QString &value)
+tkt::ShownText cannotWriteValue(qint64 row, const QString &fieldName, const QString &typeName, const QString &value)
 {
-    return QStringLiteral("Não foi possível gravar o pacote de dados: a linha %1, campo \"%2\" (%3), contém \"%4\", "
+    return tkt::shownText("Dataset", "Não foi possível gravar o pacote de dados: a linha %1, campo \"%2\" (%3), contém \"%4\", "
                           "que não cabe no campo")
         .arg(row).arg(fieldName, typeName, value);
 }
 
-QString cannotWriteRowValueCount(qint64 row, qint64 values, qint64 fields)
+tkt::ShownText cannotWriteRowValueCount(qint64 row, qint64 values, qint64 fields)
 {
-    return QStringLiteral("Não foi possível gravar o pacote de dados: a linha %1 tem %2 valores para %3 campos")
+    return tkt::shownText("Dataset", "Não foi possível gravar o pacote de dados: a linha %1 tem %2 valores para %3 campos")
         .arg(row).arg(values).arg(fields);
 }
 
-QString packetAlreadyFinished()
+tkt::ShownText packetAlreadyFinished()
 {
-    return QStringLiteral("Este pacote de dados já foi concluído");
+    return tkt::shownText("Dataset", "Este pacote de dados já foi concluído");
 }
 
-QString itemKind(ItemKind kind, quint64 tag)
+tkt::ShownText itemKind(ItemKind kind, quint64 tag)
 {
     switch (kind) {
-    case ItemKind::Integer: return QStringLiteral("um inteiro");
-    case ItemKind::ByteString: return QStringLiteral("uma sequência de bytes");
-    case ItemKind::Text: return QStringLiteral("texto");
-    case ItemKind::Array: return QStringLiteral("uma lista");
-    case ItemKind::Map: return QStringLiteral("um mapa");
-    case ItemKind::Tag: return QStringLiteral("a tag %1").arg(tag);
-    case ItemKind::Float: return QStringLiteral("um número de ponto flutuante");
-    case ItemKind::Boolean: return QStringLiteral("um valor booleano");
-    case ItemKind::Null: return QStringLiteral("nulo");
-    case ItemKind::Undefined: return QStringLiteral("indefinido");
-    case ItemKind::Simple: return QStringLiteral("um valor simples");
+    case ItemKind::Integer: return tkt::shownText("Dataset", "um inteiro");
+    case ItemKind::ByteString: return tkt::shownText("Dataset", "uma sequência de bytes");
+    case ItemKind::Text: return tkt::shownText("Dataset", "texto");
+    case ItemKind::Array: return tkt::shownText("Dataset", "uma lista");
+    case ItemKind::Map: return tkt::shownText("Dataset", "um mapa");
+    case ItemKind::Tag: return tkt::shownText("Dataset", "a tag %1").arg(tag);
+    case ItemKind::Float: return tkt::shownText("Dataset", "um número de ponto flutuante");
+    case ItemKind::Boolean: return tkt::shownText("Dataset", "um valor booleano");
+    case ItemKind::Null: return tkt::shownText("Dataset", "nulo");
+    case ItemKind::Undefined: return tkt::shownText("Dataset", "indefinido");
+    case ItemKind::Simple: return tkt::shownText("Dataset", "um valor simples");
     case ItemKind::Nothing: break;
     }
-    return QStringLiteral("nada");
+    return tkt::shownText("Dataset", "nada");
 }
 
-QString cborError(QCborError error)
+tkt::ShownText cborError(QCborError error)
 {
     switch (error.c) {
-    case QCborError::NoError: return QStringLiteral("nenhum erro");
-    case QCborError::UnknownError: return QStringLiteral("erro desconhecido");
-    case QCborError::AdvancePastEnd: return QStringLiteral("leitura além do fim dos dados");
-    case QCborError::InputOutputError: return QStringLiteral("erro de leitura");
-    case QCborError::GarbageAtEnd: return QStringLiteral("dados a mais no fim");
-    case QCborError::EndOfFile: return QStringLiteral("fim inesperado dos dados");
-    case QCborError::UnexpectedBreak: return QStringLiteral("marca de fim (break) fora do lugar");
-    case QCborError::UnknownType: return QStringLiteral("tipo de item desconhecido");
-    case QCborError::IllegalType: return QStringLiteral("tipo de item não permitido neste lugar");
-    case QCborError::IllegalNumber: return QStringLiteral("número com codificação inválida");
-    case QCborError::IllegalSimpleType: return QStringLiteral("valor simples com codificação inválida");
-    case QCborError::InvalidUtf8String: return QStringLiteral("texto com UTF-8 inválido");
-    case QCborError::DataTooLarge: return QStringLiteral("dados grandes demais");
-    case QCborError::NestingTooDeep: return QStringLiteral("listas e mapas aninhados fundo demais");
-    case QCborError::UnsupportedType: return QStringLiteral("tipo de item não suportado");
+    case QCborError::NoError: return tkt::shownText("Dataset", "nenhum erro");
+    case QCborError::UnknownError: return tkt::shownText("Dataset", "erro desconhecido");
+    case QCborError::AdvancePastEnd: return tkt::shownText("Dataset", "leitura além do fim dos dados");
+    case QCborError::InputOutputError: return tkt::shownText("Dataset", "erro de leitura");
+    case QCborError::GarbageAtEnd: return tkt::shownText("Dataset", "dados a mais no fim");
+    case QCborError::EndOfFile: return tkt::shownText("Dataset", "fim inesperado dos dados");
+    case QCborError::UnexpectedBreak: return tkt::shownText("Dataset", "marca de fim (break) fora do lugar");
+    case QCborError::UnknownType: return tkt::shownText("Dataset", "tipo de item desconhecido");
+    case QCborError::IllegalType: return tkt::shownText("Dataset", "tipo de item não permitido neste lugar");
+    case QCborError::IllegalNumber: return tkt::shownText("Dataset", "número com codificação inválida");
+    case QCborError::IllegalSimpleType: return tkt::shownText("Dataset", "valor simples com codificação inválida");
+    case QCborError::InvalidUtf8String: return tkt::shownText("Dataset", "texto com UTF-8 inválido");
+    case QCborError::DataTooLarge: return tkt::shownText("Dataset", "dados grandes demais");
+    case QCborError::NestingTooDeep: return tkt::shownText("Dataset", "listas e mapas aninhados fundo demais");
+    case QCborError::UnsupportedType: return tkt::shownText("Dataset", "tipo de item não suportado");
     }
-    return QStringLiteral("erro de CBOR %1").arg(int(error.c));
+    return tkt::shownText("Dataset", "erro de CBOR %1").arg(int(error.c));
 }
 
-QString packetEmpty()
+tkt::ShownText packetEmpty()
 {
-    return QStringLiteral("o pacote de dados está vazio");
+    return tkt::shownText("Dataset", "o pacote de dados está vazio");
 }
 
-QString packetTruncated(qint64 atByte)
+tkt::ShownText packetTruncated(qint64 atByte)
 {
-    return QStringLiteral("o pacote de dados está cortado no byte %1").arg(atByte);
+    return tkt::shownText("Dataset", "o pacote de dados está cortado no byte %1").arg(atByte);
 }
 
-QString packetImpossibleLength(qint64 atByte)
+tkt::ShownText packetImpossibleLength(qint64 atByte)
 {
-    return QStringLiteral("o pacote de dados declara um tamanho impossível no byte %1").arg(atByte);
+    return tkt::shownText("Dataset", "o pacote de dados declara um tamanho impossível no byte %1").arg(atByte);
 }
 
-QString packetMalformed(qint64 atByte, const QString &reason)
+tkt::ShownText packetMalformed(qint64 atByte, const tkt::ShownText &reason)
 {
-    return QStringLiteral("o pacote de dados está malformado no byte %1: %2").arg(atByte).arg(reason);
+    return tkt::shownText("Dataset", "o pacote de dados está malformado no byte %1: %2").arg(atByte).arg(reason);
 }
 
-QString packetInvalid(qint64 atByte, const QString &reason)
+tkt::ShownText packetInvalid(qint64 atByte, const tkt::ShownText &reason)
 {
-    return QStringLiteral("pacote de dados inválido no byte %1: %2").arg(atByte).arg(reason);
+    return tkt::shownText("Dataset", "pacote de dados inválido no byte %1: %2").arg(atByte).arg(reason);
 }
 
-QString notAPacket(const QString &found)
+tkt::ShownText notAPacket(const tkt::ShownText &found)
 {
-    return QStringLiteral("um pacote de dados é um mapa CBOR, e este é %1").arg(found);
+    return tkt::shownText("Dataset", "um pacote de dados é um mapa CBOR, e este é %1").arg(found);
 }
 
-QString packetKeyNotText(const QString &found)
+tkt::ShownText packetKeyNotText(const tkt::ShownText &found)
 {
-    return QStringLiteral("as chaves do pacote devem ser texto, e esta é %1").arg(found);
+    return tkt::shownText("Dataset", "as chaves do pacote devem ser texto, e esta é %1").arg(found);
 }
 
-QString packetKeyRepeated(const QString &key)
+tkt::ShownText packetKeyRepeated(const QString &key)
 {
-    return QStringLiteral("a chave %1 aparece duas vezes").arg(quoted(key));
+    return tkt::shownText("Dataset", "a chave %1 aparece duas vezes").arg(quoted(key));
 }
 
-QString packetKeyMissing(const QString &key)
+tkt::ShownText packetKeyMissing(const QString &key)
 {
-    return QStringLiteral("falta a chave %1").arg(quoted(key));
+    return tkt::shownText("Dataset", "falta a chave %1").arg(quoted(key));
 }
 
-QString formatNotText(const QString &found)
+tkt::ShownText formatNotText(const tkt::ShownText &found)
 {
-    return QStringLiteral("\"format\" deve ser texto, mas é %1").arg(found);
+    return tkt::shownText("Dataset", "\"format\" deve ser texto, mas é %1").arg(found);
 }
 
-QString wrongFormat(const QString &format, const QString &expected)
+tkt::ShownText wrongFormat(const QString &format, const QString &expected)
 {
-    return QStringLiteral("não é um pacote de dados deste tipo: o formato é %1, o esperado é %2")
+    return tkt::shownText("Dataset", "não é um pacote de dados deste tipo: o formato é %1, o esperado é %2")
         .arg(quoted(format), quoted(expected));
 }
 
-QString versionNotInteger(const QString &found)
+tkt::ShownText versionNotInteger(const tkt::ShownText &found)
 {
-    return QStringLiteral("\"version\" deve ser um inteiro, mas é %1").arg(found);
+    return tkt::shownText("Dataset", "\"version\" deve ser um inteiro, mas é %1").arg(found);
 }
 
-QString unsupportedVersion(qint64 version, qint64 known)
+tkt::ShownText unsupportedVersion(qint64 version, qint64 known)
 {
-    return QStringLiteral("a versão %1 do pacote de dados não é suportada (este leitor conhece a versão %2)")
+    return tkt::shownText("Dataset", "a versão %1 do pacote de dados não é suportada (este leitor conhece a versão %2)")
         .arg(version).arg(known);
 }
 
-QString trailingBytes(qint64 count)
+tkt::ShownText trailingBytes(qint64 count)
 {
-    return QStringLiteral("%1 bytes a mais depois do pacote").arg(count);
+    return tkt::shownText("Dataset", "%1 bytes a mais depois do pacote").arg(count);
 }
 
-QString fieldsNotArray(const QString &found)
+tkt::ShownText fieldsNotArray(const tkt::ShownText &found)
 {
-    return QStringLiteral("\"fields\" deve ser uma lista, mas é %1").arg(found);
+    return tkt::shownText("Dataset", "\"fields\" deve ser uma lista, mas é %1").arg(found);
 }
 
-QString fieldNotMap(qint64 field, const QString &found)
+tkt::ShownText fieldNotMap(qint64 field, const tkt::ShownText &found)
 {
-    return QStringLiteral("o campo %1 deve ser um mapa, mas é %2").arg(field).arg(found);
+    return tkt::shownText("Dataset", "o campo %1 deve ser um mapa, mas é %2").arg(field).arg(found);
 }
 
-QString fieldKeyNotText(qint64 field, const QString &found)
+tkt::ShownText fieldKeyNotText(qint64 field, const tkt::ShownText &found)
 {
-    return QStringLiteral("o campo %1 tem uma chave que é %2, e não texto").arg(field).arg(found);
+    return tkt::shownText("Dataset", "o campo %1 tem uma chave que é %2, e não texto").arg(field).arg(found);
 }
 
-QString fieldKeyRepeated(qint64 field, const QString &key)
+tkt::ShownText fieldKeyRepeated(qint64 field, const QString &key)
 {
-    return QStringLiteral("o campo %1 tem a chave %2 duas vezes").arg(field).arg(quoted(key));
+    return tkt::shownText("Dataset", "o campo %1 tem a chave %2 duas vezes").arg(field).arg(quoted(key));
 }
 
-QString fieldKeyWrongKind(qint64 field, const QString &key, const QString &expected, const QString &found)
+tkt::ShownText fieldKeyWrongKind(qint64 field, const QString &key, const tkt::ShownText &expected, const tkt::ShownText &found)
 {
-    return QStringLiteral("campo %1: %2 deve ser %3, mas é %4").arg(field).arg(quoted(key), expected, found);
+    return tkt::shownText("Dataset", "campo %1: %2 deve ser %3, mas é %4").arg(field).arg(quoted(key), expected, found);
 }
 
-QString fieldEmptyName(qint64 field)
+tkt::ShownText fieldEmptyName(qint64 field)
 {
-    return QStringLiteral("o campo %1 tem o nome vazio").arg(field);
+    return tkt::shownText("Dataset", "o campo %1 tem o nome vazio").arg(field);
 }
 
-QString fieldUnknownTypeCodeAt(qint64 field, qint64 code)
+tkt::ShownText fieldUnknownTypeCodeAt(qint64 field, qint64 code)
 {
-    return QStringLiteral("o campo %1 tem o código de tipo desconhecido %2").arg(field).arg(code);
+    return tkt::shownText("Dataset", "o campo %1 tem o código de tipo desconhecido %2").arg(field).arg(code);
 }
 
-QString fieldImpossibleWidthAt(qint64 field, qint64 width, qint64 maxWidth)
+tkt::ShownText fieldImpossibleWidthAt(qint64 field, qint64 width, qint64 maxWidth)
 {
-    return QStringLiteral("o campo %1 tem a largura impossível %2 (o permitido é de 0 a %3)")
+    return tkt::shownText("Dataset", "o campo %1 tem a largura impossível %2 (o permitido é de 0 a %3)")
         .arg(field).arg(width).arg(maxWidth);
 }
 
-QString fieldLacksKey(qint64 field, const QString &key)
+tkt::ShownText fieldLacksKey(qint64 field, const QString &key)
 {
-    return QStringLiteral("falta a chave %2 no campo %1").arg(field).arg(quoted(key));
+    return tkt::shownText("Dataset", "falta a chave %2 no campo %1").arg(field).arg(quoted(key));
 }
 
-QString fieldNameRepeated(const QString &fieldName)
+tkt::ShownText fieldNameRepeated(const QString &fieldName)
 {
-    return QStringLiteral("o nome de campo %1 aparece duas vezes").arg(quoted(fieldName));
+    return tkt::shownText("Dataset", "o nome de campo %1 aparece duas vezes").arg(quoted(fieldName));
 }
 
-QString rowsNotArray(const QString &found)
+tkt::ShownText rowsNotArray(const tkt::ShownText &found)
 {
-    return QStringLiteral("\"rows\" deve ser uma lista, mas é %1").arg(found);
+    return tkt::shownText("Dataset", "\"rows\" deve ser uma lista, mas é %1").arg(found);
 }
 
-QString rowNotArray(qint64 row, const QString &found)
+tkt::ShownText rowNotArray(qint64 row, const tkt::ShownText &found)
 {
-    return QStringLiteral("a linha %1 deve ser uma lista, mas é %2").arg(row).arg(found);
+    return tkt::shownText("Dataset", "a linha %1 deve ser uma lista, mas é %2").arg(row).arg(found);
 }
 
-QString rowValueCountAt(qint64 row, qint64 values, qint64 fields)
+tkt::ShownText rowValueCountAt(qint64 row, qint64 values, qint64 fields)
 {
-    return QStringLiteral("a linha %1 tem %2 valores para %3 campos").arg(row).arg(values).arg(fields);
+    return tkt::shownText("Dataset", "a linha %1 tem %2 valores para %3 campos").arg(row).arg(values).arg(fields);
 }
 
-QString rowTooManyValues(qint64 row, qint64 fields)
+tkt::ShownText rowTooManyValues(qint64 row, qint64 fields)
 {
-    return QStringLiteral("a linha %1 tem mais valores que os %2 campos").arg(row).arg(fields);
+    return tkt::shownText("Dataset", "a linha %1 tem mais valores que os %2 campos").arg(row).arg(fields);
 }
 
-QString cellWrongKind(qint64 row, const QString &fieldName, const QString &typeName, const QString &found)
+tkt::ShownText cellWrongKind(qint64 row, const QString &fieldName, const QString &typeName, const tkt::ShownText &found)
 {
-    return QStringLiteral("linha %1, campo %2 (%3): não pode conter %4").arg(row).arg(quoted(fieldName), typeName, found);
+    return tkt::shownText("Dataset", "linha %1, campo %2 (%3): não pode conter %4").arg(row).arg(quoted(fieldName), typeName, found);
 }
 
-QString cellTagWithoutText(qint64 row, const QString &fieldName, quint64 tag, const QString &found)
+tkt::ShownText cellTagWithoutText(qint64 row, const QString &fieldName, quint64 tag, const tkt::ShownText &found)
 {
-    return QStringLiteral("linha %1, campo %2: a tag %3 deve conter texto, mas contém %4")
+    return tkt::shownText("Dataset", "linha %1, campo %2: a tag %3 deve conter texto, mas contém %4")
         .arg(QString::number(row), quoted(fieldName), QString::number(tag), found);
 }
 
-QString cellNotADate(qint64 row, const QString &fieldName, const QString &text)
+tkt::ShownText cellNotADate(qint64 row, const QString &fieldName, const QString &text)
 {
-    return QStringLiteral("linha %1, campo %2: %3 não é uma data (yyyy-MM-dd)").arg(row).arg(quoted(fieldName), quoted(text));
+    return tkt::shownText("Dataset", "linha %1, campo %2: %3 não é uma data (yyyy-MM-dd)").arg(row).arg(quoted(fieldName), quoted(text));
 }
 
-QString cellNotADateTime(qint64 row, const QString &fieldName, const QString &text)
+tkt::ShownText cellNotADateTime(qint64 row, const QString &fieldName, const QString &text)
 {
-    return QStringLiteral("linha %1, campo %2: %3 não é uma data e hora (yyyy-MM-ddTHH:mm:ss)")
+    return tkt::shownText("Dataset", "linha %1, campo %2: %3 não é uma data e hora (yyyy-MM-ddTHH:mm:ss)")
         .arg(row).arg(quoted(fieldName), quoted(text));
 }
 
-QString fieldPlace(qint64 field)
+tkt::ShownText fieldPlace(qint64 field)
 {
-    return QStringLiteral("campo %1").arg(field);
+    return tkt::shownText("Dataset", "campo %1").arg(field);
 }
 
-QString cellPlace(qint64 row, const QString &fieldName)
+tkt::ShownText cellPlace(qint64 row, const QString &fieldName)
 {
-    return QStringLiteral("linha %1, campo %2").arg(row).arg(quoted(fieldName));
+    return tkt::shownText("Dataset", "linha %1, campo %2").arg(row).arg(quoted(fieldName));
 }
 
-QString keyPlace(const QString &key)
+tkt::ShownText keyPlace(const QString &key)
 {
-    return quoted(key);
+    return tkt::untranslated(quoted(key));
 }
 
-QString integerOutOfRange(const QString &place, quint64 value)
+tkt::ShownText integerOutOfRange(const tkt::ShownText &place, quint64 value)
 {
-    return QStringLiteral("%1: o inteiro %2 está fora do intervalo de 64 bits").arg(place, QString::number(value));
+    return tkt::shownText("Dataset", "%1: o inteiro %2 está fora do intervalo de 64 bits").arg(place, QString::number(value));
 }
 
-QString negativeIntegerOutOfRange(const QString &place)
+tkt::ShownText negativeIntegerOutOfRange(const tkt::ShownText &place)
 {
-    return QStringLiteral("%1: o inteiro negativo está fora do intervalo de 64 bits").arg(place);
+    return tkt::shownText("Dataset", "%1: o inteiro negativo está fora do intervalo de 64 bits").arg(place);
 }
 
 } // namespace dataset::texts

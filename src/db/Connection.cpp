@@ -89,10 +89,10 @@ void Connection::open()
     try {
         openLink(mapConnectionString(m_connectionString));
     } catch (const std::exception &e) {
-        m_lastFailure = tkt::messageOf(e);
+        m_lastFailure = tkt::shownTextOf(e);
         throw;
     }
-    m_lastFailure.clear();
+    m_lastFailure = {};
     m_lost = false;
     if (afterConnect)
         afterConnect(*this);

@@ -4,6 +4,7 @@
 // on a link kept by the process's pool: closing it gives the link back for the next owner with the
 // same string, and opening takes one back when there is one.
 
+#include "contracts/ShownText.h"
 #include "db/ConnectionString.h"
 #include "db/DbKind.h"
 
@@ -63,7 +64,7 @@ public:
     // The link died and no fresh one could be opened yet: the next query tries again.
     bool lostLink() const { return m_lost; }
     // Why the last open failed; empty once an open succeeded.
-    QString lastFailure() const { return m_lastFailure; }
+    tkt::ShownText lastFailure() const { return m_lastFailure; }
 
 private:
     friend class Query;
@@ -77,7 +78,7 @@ private:
     DbKind m_kind = DbKind::Unknown;
     int m_generation = 0;
     std::unique_ptr<ServerLink> m_link;
-    QString m_lastFailure;
+    tkt::ShownText m_lastFailure;
     bool m_lost = false;
     bool m_pooled = false;       // the link goes back to the pool when the connection closes
     QList<Query *> m_queries; // the queries built on this connection, released before it closes

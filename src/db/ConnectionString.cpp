@@ -37,9 +37,9 @@ QList<Pair> parsePairs(const QString &text)
             ++i;
         const QString key = text.mid(keyStart, i - keyStart).trimmed();
         if (i >= n || text[i] != u'=')
-            throw tkt::Error(QStringLiteral("Texto de conexão inválido: falta \"=\" depois de \"%1\".").arg(key));
+            throw tkt::Error(tkt::shownText("Database", "Texto de conexão inválido: falta \"=\" depois de \"%1\".").arg(key));
         if (key.isEmpty())
-            throw tkt::Error(QStringLiteral("Texto de conexão inválido: há um valor sem nome."));
+            throw tkt::Error(tkt::shownText("Database", "Texto de conexão inválido: há um valor sem nome."));
         ++i; // '='
         while (i < n && text[i].isSpace() && text[i] != u';')
             ++i;
@@ -63,11 +63,11 @@ QList<Pair> parsePairs(const QString &text)
                 value += text[i++];
             }
             if (!closed)
-                throw tkt::Error(QStringLiteral("Texto de conexão inválido: o valor de \"%1\" não fecha as aspas.").arg(key));
+                throw tkt::Error(tkt::shownText("Database", "Texto de conexão inválido: o valor de \"%1\" não fecha as aspas.").arg(key));
             while (i < n && text[i].isSpace())
                 ++i;
             if (i < n && text[i] != u';')
-                throw tkt::Error(QStringLiteral("Texto de conexão inválido: há texto depois das aspas do valor de \"%1\".").arg(key));
+                throw tkt::Error(tkt::shownText("Database", "Texto de conexão inválido: há texto depois das aspas do valor de \"%1\".").arg(key));
         } else {
             const qsizetype valueStart = i;
             while (i < n && text[i] != u';')
@@ -140,7 +140,7 @@ int secondsOf(const Pairs &pairs, std::initializer_list<const char *> keys, cons
     bool ok = false;
     const int seconds = text.toInt(&ok);
     if (!ok || seconds < 0 || seconds > 86400)
-        throw tkt::Error(QStringLiteral("Texto de conexão inválido: \"%1\" deve ser um número de segundos de 0 a "
+        throw tkt::Error(tkt::shownText("Database", "Texto de conexão inválido: \"%1\" deve ser um número de segundos de 0 a "
                                         "86400, e não \"%2\".").arg(QLatin1String(name), text));
     return seconds;
 }
@@ -189,7 +189,7 @@ ConnectionTarget sqlite(const Pairs &pairs)
     target.driver = QStringLiteral("QSQLITE");
     target.databaseName = pairs.get({"data source"});
     if (target.databaseName.isEmpty())
-        throw tkt::Error(QStringLiteral("O texto de conexão SQLite não informa o arquivo do banco de dados (Data Source)."));
+        throw tkt::Error(tkt::shownText("Database", "O texto de conexão SQLite não informa o arquivo do banco de dados (Data Source)."));
     readTimeouts(pairs, target);
     // The registration dialog writes while the services read: wait for a lock instead of failing,
     // but never longer than a statement may take.
@@ -208,7 +208,7 @@ ConnectionTarget sqlServer(const Pairs &pairs)
     target.expectedKind = DbKind::SqlServer;
     const QString server = pairs.get(kDataSourceKeys);
     if (server.isEmpty())
-        throw tkt::Error(QStringLiteral("O texto de conexão não informa o servidor SQL Server (Data Source)."));
+        throw tkt::Error(tkt::shownText("Database", "O texto de conexão não informa o servidor SQL Server (Data Source)."));
     QString driver = pairs.get({"driver"});
     if (driver.isEmpty())
         driver = QStringLiteral("FreeTDS");
@@ -249,7 +249,7 @@ ConnectionTarget oracle(const Pairs &pairs)
     target.expectedKind = DbKind::Oracle;
     const QString service = pairs.get(kDataSourceKeys);
     if (service.isEmpty())
-        throw tkt::Error(QStringLiteral("O texto de conexão não informa o serviço Oracle (Data Source)."));
+        throw tkt::Error(tkt::shownText("Database", "O texto de conexão não informa o serviço Oracle (Data Source)."));
     QString driver = pairs.get({"driver"});
     if (driver.isEmpty())
         driver = QStringLiteral("Oracle");
@@ -314,7 +314,7 @@ ConnectionTarget odbcPassThrough(const Pairs &pairs)
             odbc = odbcPair(QString(), dsn).mid(1) + odbc;
     }
     if (odbc.isEmpty())
-        throw tkt::Error(QStringLiteral("O texto de conexão ODBC (MSDASQL) não informa a fonte de dados."));
+        throw tkt::Error(tkt::shownText("Database", "O texto de conexão ODBC (MSDASQL) não informa a fonte de dados."));
     target.expectedKind = kindOfOdbcDriver(driver);
     target.databaseName = odbc;
     readTimeouts(pairs, target);
@@ -340,7 +340,7 @@ ConnectionTarget mapConnectionString(const QString &adoConnectionString)
         return oracle(pairs);
     if (name == QLatin1String("MSDASQL"))
         return odbcPassThrough(pairs);
-    throw tkt::Error(QStringLiteral("O provedor \"%1\" do texto de conexão não é suportado.").arg(provider));
+    throw tkt::Error(tkt::shownText("Database", "O provedor \"%1\" do texto de conexão não é suportado.").arg(provider));
 }
 
 QString redactConnectionString(const QString &connectionString)

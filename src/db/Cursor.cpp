@@ -55,14 +55,14 @@ Column fromSqliteDeclaration(const QString &name, const char *declaration)
     return column(FieldType::String, widthIn(decl));
 }
 
-QString prepareFailed(const QString &reason)
+tkt::ShownText prepareFailed(const tkt::ShownText &reason)
 {
-    return QStringLiteral("Erro ao preparar a consulta: %1").arg(reason);
+    return tkt::shownText("Database", "Erro ao preparar a consulta: %1").arg(reason);
 }
 
-QString execFailed(const QString &reason)
+tkt::ShownText execFailed(const tkt::ShownText &reason)
 {
-    return QStringLiteral("Erro ao executar a consulta: %1").arg(reason);
+    return tkt::shownText("Database", "Erro ao executar a consulta: %1").arg(reason);
 }
 
 class SqliteCursor final : public Query::Cursor {
@@ -73,12 +73,12 @@ public:
         const int rc = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                           &m_statement, nullptr);
         if (rc != SQLITE_OK || !m_statement) {
-            const QString reason = rc != SQLITE_OK ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                                   : QStringLiteral("o texto não tem comando SQL");
+            const tkt::ShownText reason = rc != SQLITE_OK ? tkt::untranslated(QString::fromUtf8(sqlite3_errmsg(m_db)))
+                                                          : tkt::shownText("Database", "o texto não tem comando SQL");
             sqlite3_finalize(m_statement);
             m_statement = nullptr;
             if ((rc & 0xff) == SQLITE_BUSY)
-                throwLocked(reason);
+                throwLocked(reason.source);
             throw tkt::Error(prepareFailed(reason));
         }
         const int markers = sqlite3_bind_parameter_count(m_statement);
@@ -110,7 +110,7 @@ public:
     {
         sqlite3_reset(m_statement);
         if (values.size() != qsizetype(m_bound.size()))
-            throw tkt::Error(execFailed(QStringLiteral("a consulta tem %1 marcadores de parâmetro e recebeu %2 valores.")
+            throw tkt::Error(execFailed(tkt::shownText("Database", "a consulta tem %1 marcadores de parâmetro e recebeu %2 valores.")
                                             .arg(m_bound.size())
                                             .arg(values.size())));
         for (int i = 0; i < values.size(); ++i) {
@@ -127,7 +127,7 @@ public:
                 rc = sqlite3_bind_text(m_statement, i + 1, m_bound[i].constData(), int(m_bound[i].size()), SQLITE_STATIC);
             }
             if (rc != SQLITE_OK)
-                throw tkt::Error(execFailed(QString::fromUtf8(sqlite3_errmsg(m_db))));
+                throw tkt::Error(execFailed(tkt::untranslated(QString::fromUtf8(sqlite3_errmsg(m_db)))));
             m_boundText[i] = values[i];
             m_boundOnce[i] = true;
         }
@@ -144,7 +144,7 @@ public:
         sqlite3_reset(m_statement);
         if ((rc & 0xff) == SQLITE_BUSY)
             throwLocked(reason);
-        throw tkt::Error(execFailed(reason));
+        throw tkt::Error(execFailed(tkt::untranslated(reason)));
     }
 
     QVariant value(int column) const override
@@ -271,7 +271,7 @@ std::unique_ptr<Query::Cursor> Query::Cursor::prepare(Connection &connection, co
     if (connection.link() && connection.link()->odbcHandle())
         return prepareOdbcCursor(*connection.link(), sql);
     // Connection strings map onto these two drivers only.
-    throw tkt::Error(prepareFailed(QStringLiteral("o driver %1 não é atendido.").arg(db.driverName())));
+    throw tkt::Error(prepareFailed(tkt::shownText("Database", "o driver %1 não é atendido.").arg(db.driverName())));
 }
 
 } // namespace db

@@ -20,7 +20,7 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "texts cross the ODBC API as
 // The diagnostics of a failed call, as the driver words them, and whether they say that the
 // connection itself failed (SQLSTATE class 08).
 struct Diagnostics {
-    QString text;
+    tkt::ShownText text;
     bool linkFailed = false;
     bool timedOut = false; // the driver's own bound ran out (HYT00, HYT01) or the server's (57014)
 };
@@ -48,7 +48,8 @@ Diagnostics diagnosticsOf(SQLSMALLINT handleType, SQLHANDLE handle)
         if (!text.isEmpty() && !messages.contains(text))
             messages << text;
     }
-    d.text = messages.isEmpty() ? QStringLiteral("o driver não informou o motivo.") : messages.join(QLatin1Char(' '));
+    d.text = messages.isEmpty() ? tkt::shownText("Database", "o driver não informou o motivo.")
+                                : tkt::untranslated(messages.join(QLatin1Char(' ')));
     return d;
 }
 
@@ -134,7 +135,7 @@ public:
         if (m_stmt)
             return;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &m_stmt)))
-            fail(SQL_HANDLE_DBC, m_hdbc, QStringLiteral("Erro ao preparar a consulta: %1"));
+            fail(SQL_HANDLE_DBC, m_hdbc, tkt::shownText("Database", "Erro ao preparar a consulta: %1"));
         // The driver's own bound: FreeTDS cancels the statement, psqlODBC has the server cancel
         // it (statement_timeout, set once per connection). Either leaves the connection usable.
         if (link.commandTimeout() > 0)
@@ -146,7 +147,7 @@ public:
             const Diagnostics d = diagnosticsOf(SQL_HANDLE_STMT, m_stmt);
             SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
             m_stmt = nullptr;
-            throwFor(d, QStringLiteral("Erro ao preparar a consulta: %1"));
+            throwFor(d, tkt::shownText("Database", "Erro ao preparar a consulta: %1"));
         }
     }
 
@@ -189,7 +190,7 @@ public:
                 SQLLEN(value.size() * sizeof(SQLWCHAR)),
                 &indicator);
             if (!SQL_SUCCEEDED(rc))
-                fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao executar a consulta: %1"));
+                fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao executar a consulta: %1"));
         }
         const int seconds = m_link.commandTimeout();
         // SQLCancel is the one ODBC call meant to come from another thread while the statement runs.
@@ -209,10 +210,10 @@ public:
             return;
         }
         if (!SQL_SUCCEEDED(rc))
-            fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao executar a consulta: %1"));
+            fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao executar a consulta: %1"));
         SQLSMALLINT count = 0;
         if (!SQL_SUCCEEDED(SQLNumResultCols(m_stmt, &count)))
-            fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao executar a consulta: %1"));
+            fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao executar a consulta: %1"));
         m_columnCount = count;
         readWholeResult();
     }
@@ -279,7 +280,7 @@ private:
                 if (rc == SQL_NO_DATA)
                     break;
                 if (!SQL_SUCCEEDED(rc))
-                    fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as linhas da consulta: %1"));
+                    fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as linhas da consulta: %1"));
                 // Every column is read in order at once: drivers need not hand columns out of order.
                 QList<QVariant> row(m_columnCount);
                 for (int i = 0; i < m_columnCount; ++i)
@@ -293,11 +294,11 @@ private:
         while (SQL_SUCCEEDED(more))
             more = SQLMoreResults(m_stmt);
         if (more != SQL_NO_DATA)
-            fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as linhas da consulta: %1"));
+            fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as linhas da consulta: %1"));
         SQLFreeStmt(m_stmt, SQL_CLOSE);
     }
 
-    [[noreturn]] void fail(SQLSMALLINT handleType, SQLHANDLE handle, const QString &pattern)
+    [[noreturn]] void fail(SQLSMALLINT handleType, SQLHANDLE handle, const tkt::ShownText &pattern)
     {
         const Diagnostics d = diagnosticsOf(handleType, handle);
         // A call that failed half-way may have left the connection waiting for the server to
@@ -309,12 +310,12 @@ private:
         throwFor(d, pattern);
     }
 
-    [[noreturn]] void throwFor(const Diagnostics &d, const QString &pattern) const
+    [[noreturn]] void throwFor(const Diagnostics &d, const tkt::ShownText &pattern) const
     {
-        const QString message = pattern.arg(d.text);
+        const tkt::ShownText message = pattern.arg(d.text);
         if (d.timedOut || (m_bound && m_bound->expired())) {
             // The operator reads that the server did not answer; the driver's words go to the log.
-            qCWarning(lcDb).noquote() << "a statement ran out of its" << m_link.commandTimeout() << "seconds:" << message;
+            qCWarning(lcDb).noquote() << "a statement ran out of its" << m_link.commandTimeout() << "seconds:" << message.source;
             m_link.markTimedOut();
             throw serverDidNotAnswer(m_link.commandTimeout());
         }
@@ -337,10 +338,10 @@ private:
             SQLULEN size = 0;
             if (!SQL_SUCCEEDED(SQLDescribeColW(m_stmt, SQLUSMALLINT(i), name, SQLSMALLINT(std::size(name)), &nameLength,
                                                nullptr, &size, nullptr, nullptr)))
-                fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as colunas da consulta: %1"));
+                fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as colunas da consulta: %1"));
             SQLLEN type = 0;
             if (!SQL_SUCCEEDED(SQLColAttributeW(m_stmt, SQLUSMALLINT(i), SQL_DESC_TYPE, nullptr, 0, nullptr, &type)))
-                fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as colunas da consulta: %1"));
+                fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as colunas da consulta: %1"));
             const SQLSMALLINT sqlType = conciseType(SQLSMALLINT(type), size);
             const qsizetype length = std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1);
             const QString columnName = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length).toUpper();
@@ -368,7 +369,7 @@ private:
         SQLLEN indicator = 0;
         auto fixed = [&](SQLSMALLINT cType, void *target, SQLLEN size) {
             if (!SQL_SUCCEEDED(SQLGetData(m_stmt, number, cType, target, size, &indicator)))
-                fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as linhas da consulta: %1"));
+                fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as linhas da consulta: %1"));
             return indicator != SQL_NULL_DATA;
         };
         switch (m_fetch[size_t(column)]) {
@@ -416,7 +417,7 @@ private:
             if (rc == SQL_NO_DATA && part > 0)
                 break;
             if (!SQL_SUCCEEDED(rc))
-                fail(SQL_HANDLE_STMT, m_stmt, QStringLiteral("Erro ao ler as linhas da consulta: %1"));
+                fail(SQL_HANDLE_STMT, m_stmt, tkt::shownText("Database", "Erro ao ler as linhas da consulta: %1"));
             if (indicator == SQL_NULL_DATA)
                 return QVariant();
             const bool truncated = rc == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator > usable);
@@ -457,7 +458,7 @@ std::unique_ptr<Query::Cursor> prepareOdbcCursor(ServerLink &link, const QString
 {
     void *hdbc = link.odbcHandle();
     if (!hdbc)
-        throw tkt::Error(QStringLiteral("Erro ao preparar a consulta: a conexão ODBC não está aberta."));
+        throw tkt::Error(tkt::shownText("Database", "Erro ao preparar a consulta: a conexão ODBC não está aberta."));
     return std::make_unique<OdbcCursor>(link, static_cast<SQLHDBC>(hdbc), sql);
 }
 

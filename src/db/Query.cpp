@@ -73,7 +73,7 @@ QVariant toColumnType(const QString &column, FieldType type, const QVariant &raw
 {
     QVariant result;
     if (!dataset::toFieldValue(type, raw, &result))
-        throw tkt::Error(QStringLiteral("O valor \"%1\" da coluna %2 não é do tipo %3.")
+        throw tkt::Error(tkt::shownText("Database", "O valor \"%1\" da coluna %2 não é do tipo %3.")
                              .arg(raw.toString().left(50), column, dataset::fieldTypeName(type)));
     return result;
 }
@@ -138,7 +138,7 @@ void Query::setParam(const QString &name, const QString &value)
 {
     const int slot = slotOf(name);
     if (slot < 0)
-        throw tkt::Error(QStringLiteral("A consulta não tem o parâmetro %1.").arg(name));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não tem o parâmetro %1.").arg(name));
     m_slotValues[slot] = value;
 }
 
@@ -154,7 +154,7 @@ QString Query::param(const QString &name) const
 {
     const int slot = slotOf(name);
     if (slot < 0)
-        throw tkt::Error(QStringLiteral("A consulta não tem o parâmetro %1.").arg(name));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não tem o parâmetro %1.").arg(name));
     return m_slotValues.at(slot);
 }
 
@@ -172,25 +172,25 @@ void Query::open()
     if (m_active)
         return;
     if (!m_attached)
-        throw tkt::Error(QStringLiteral("A conexão com o banco de dados não está aberta."));
+        throw tkt::Error(tkt::shownText("Database", "A conexão com o banco de dados não está aberta."));
     if (!m_connection.connected()) {
         // A connection whose link died and could not be replaced then tries again now: the
         // server may be back. One that never opened says why it did not.
         if (!m_connection.lostLink()) {
-            if (!m_connection.lastFailure().isEmpty())
+            if (!m_connection.lastFailure().source.isEmpty())
                 throw tkt::Error(m_connection.lastFailure());
-            throw tkt::Error(QStringLiteral("A conexão com o banco de dados não está aberta."));
+            throw tkt::Error(tkt::shownText("Database", "A conexão com o banco de dados não está aberta."));
         }
         m_connection.reopenAfterLoss();
     }
     // The text is long and the check runs on every open: look for a non-blank without copying it.
     if (std::all_of(m_sql.cbegin(), m_sql.cend(), [](QChar c) { return c.isSpace(); }))
-        throw tkt::Error(QStringLiteral("A consulta não tem texto SQL."));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não tem texto SQL."));
 
     for (qsizetype i = 0; i < m_slotValues.size(); ++i) {
         // ODBC drivers end a text at its first NUL, so the database would see another value.
         if (m_slotValues.at(i).contains(QChar(u'\0')))
-            throw tkt::Error(QStringLiteral("O valor do parâmetro %1 contém um caractere nulo, que não pode ser "
+            throw tkt::Error(tkt::shownText("Database", "O valor do parâmetro %1 contém um caractere nulo, que não pode ser "
                                             "enviado ao banco de dados.").arg(m_names.at(i)));
     }
     try {
@@ -306,7 +306,7 @@ int Query::columnIndex(const QString &column) const
     if (it == m_columnIndex.cend())
         it = m_columnIndex.constFind(column.toUpper());
     if (it == m_columnIndex.cend())
-        throw tkt::Error(QStringLiteral("A consulta não tem a coluna %1.").arg(column));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não tem a coluna %1.").arg(column));
     m_nextColumn = it.value() + 1;
     return it.value();
 }
@@ -324,14 +324,14 @@ QVariant Query::converted(int index, const QVariant &raw) const
 QVariant Query::value(const QString &column) const
 {
     if (!m_onRow)
-        throw tkt::Error(QStringLiteral("A consulta não está em uma linha para ler a coluna %1.").arg(column));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não está em uma linha para ler a coluna %1.").arg(column));
     return readValue(columnIndex(column));
 }
 
 QString Query::text(const QString &column) const
 {
     if (!m_onRow)
-        throw tkt::Error(QStringLiteral("A consulta não está em uma linha para ler a coluna %1.").arg(column));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não está em uma linha para ler a coluna %1.").arg(column));
     const int index = columnIndex(column);
     // A text column holding a text or a null needs no value in between: the text is read as it is.
     const Column &described = m_columns[index];
@@ -347,7 +347,7 @@ QString Query::text(const QString &column) const
 dataset::FieldList Query::fieldList() const
 {
     if (!m_described)
-        throw tkt::Error(QStringLiteral("A consulta não foi aberta: não há lista de campos."));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não foi aberta: não há lista de campos."));
     m_fieldCache.clear();
     m_fieldCache.reserve(m_columns.size());
     for (int i = 0; i < m_columns.size(); ++i) {
@@ -426,7 +426,7 @@ dataset::FieldList Query::fetchedFields(const std::vector<FieldType> &types, con
 void Query::fetchRows(dataset::FieldList &fields, QList<dataset::Row> &rows)
 {
     if (!m_active)
-        throw tkt::Error(QStringLiteral("A consulta não está aberta."));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não está aberta."));
     const int count = int(m_columns.size());
     std::vector<int> longest(count, 0);
     while (m_onRow) {
@@ -459,7 +459,7 @@ void Query::fetchRows(dataset::FieldList &fields, QList<dataset::Row> &rows)
 QByteArray Query::fetchPacket()
 {
     if (!m_active)
-        throw tkt::Error(QStringLiteral("A consulta não está aberta."));
+        throw tkt::Error(tkt::shownText("Database", "A consulta não está aberta."));
     const int count = int(m_columns.size());
     const bool typedByValues = std::any_of(m_columns.cbegin(), m_columns.cend(),
                                            [](const Column &c) { return c.typeFromValues; });

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
+#include <optional>
 
 namespace db {
 
@@ -39,11 +40,12 @@ QString scrubbed(QString text, const QString &password)
 ServerLink::ServerLink(const QString &key, const QString &qtName, const ConnectionTarget &target)
     : m_key(key), m_qtName(qtName)
 {
-    QString failure;
+    // Null while the log-in goes well; a driver's words come as they are, inside the module's sentence.
+    std::optional<tkt::ShownText> failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(target.driver, m_qtName);
         if (!db.isValid()) {
-            failure = QStringLiteral("o driver %1 do Qt não está instalado.").arg(target.driver);
+            failure = tkt::shownText("Database", "o driver %1 do Qt não está instalado.").arg(target.driver);
         } else {
             db.setDatabaseName(target.databaseName);
             db.setConnectOptions(target.connectOptions);
@@ -71,17 +73,17 @@ ServerLink::ServerLink(const QString &key, const QString &qtName, const Connecti
                 if (opened)
                     cutSockets(m_sockets);
                 db.close();
-                failure = QStringLiteral("o servidor não respondeu em %1 segundos.").arg(target.connectTimeout);
+                failure = tkt::shownText("Database", "o servidor não respondeu em %1 segundos.").arg(target.connectTimeout);
             } else {
-                failure = scrubbed(db.lastError().text(), target.password);
+                failure = tkt::untranslated(scrubbed(db.lastError().text(), target.password));
             }
         }
     }
-    if (!failure.isNull()) {
+    if (failure) {
         QSqlDatabase::removeDatabase(m_qtName);
-        if (failure.isEmpty())
-            failure = QStringLiteral("o driver não informou o motivo.");
-        throw tkt::Error(QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(failure));
+        if (failure->source.isEmpty())
+            failure = tkt::shownText("Database", "o driver não informou o motivo.");
+        throw tkt::Error(tkt::shownText("Database", "Não foi possível conectar ao banco de dados: %1").arg(*failure));
     }
     m_commandTimeout = target.commandTimeout;
     const QString driverName = odbcDriverName();

@@ -40,7 +40,7 @@ QString sqlText(const QString &folder, const QString &query, const QString &dial
     }
     const QString text = readResource(base + QStringLiteral(".sql"));
     if (text.isEmpty())
-        throw tkt::Error(QStringLiteral("Texto SQL da consulta %1 não encontrado.").arg(query));
+        throw tkt::Error(tkt::shownText("Database", "Texto SQL da consulta %1 não encontrado.").arg(query));
     return text;
 }
 

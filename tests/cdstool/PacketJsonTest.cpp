@@ -76,7 +76,7 @@ TEST(PacketJson, refusesWhatNoPacketHoldsNamingThePlaceAndTheRule)
         return QByteArray(one).replace("%1", type).replace("%2", v);
     };
     // The field list goes through the same check as every table's, whose text is the operator's.
-    const QByteArray repeated = texts::fieldRepeated(QStringLiteral("a")).toUtf8();
+    const QByteArray repeated = texts::fieldRepeated(QStringLiteral("a")).source.toUtf8();
     const struct {
         QByteArray json;
         const char *message;

@@ -38,7 +38,7 @@ QCborMap goodMap()
 
 QByteArray bytesOf(const QCborMap &m) { return QCborValue(m).toCbor(); }
 
-std::string str(const QString &s) { return s.toStdString(); }
+std::string str(const tkt::ShownText &s) { return s.source.toStdString(); }
 
 std::string errorOf(const QByteArray &packet)
 {

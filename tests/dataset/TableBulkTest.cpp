@@ -65,13 +65,13 @@ TEST(TableBulk, RefusesWhatNoPacketCouldCarryNamingRowAndField)
     const QString width = messageOf([] {
         Table(consumerFields(), {{QStringLiteral("1"), 1.0, qlonglong(1), QVariant()}, {QStringLiteral("2"), 2.0}});
     });
-    EXPECT_EQ(width, texts::rowValueCount(2, 2, 4));
+    EXPECT_EQ(width, texts::rowValueCount(2, 2, 4).source);
 
     const QString value = messageOf([] {
         Table(consumerFields(), {{QStringLiteral("1"), QStringLiteral("muito"), qlonglong(1), QVariant()}});
     });
     EXPECT_EQ(value, texts::rowValueDoesNotFit(1, QStringLiteral("muito"), QStringLiteral("VRLIMDEBCONS"),
-                                               fieldTypeName(FieldType::Float)));
+                                               fieldTypeName(FieldType::Float)).source);
 
     EXPECT_THROW(Table({fld("NMCONSUMIDOR", FieldType::String, 50), fld("nmConsumidor", FieldType::String, 50)}, {}),
                  tkt::Error);
@@ -82,7 +82,7 @@ TEST(TableBulk, NamesDifferingOnlyInCaseAreOneNameAccentsIncluded)
     EXPECT_EQ(foldedName(QStringLiteral("CdConsumidor")), QStringLiteral("cdconsumidor"));
     EXPECT_EQ(foldedName(QStringLiteral("AÇÃO")), foldedName(QStringLiteral("ação")));
     EXPECT_EQ(messageOf([] { checkFields({fld("AÇÃO", FieldType::String, 1), fld("ação", FieldType::String, 1)}); }),
-              texts::fieldRepeated(QStringLiteral("ação")));
+              texts::fieldRepeated(QStringLiteral("ação")).source);
     EXPECT_NO_THROW(checkFields({fld("AÇÃO", FieldType::String, 1), fld("ACAO", FieldType::String, 1)}));
 
     const Table t({fld("Situação", FieldType::String, 1)}, {{QStringLiteral("1")}});

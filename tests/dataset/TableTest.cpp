@@ -63,17 +63,17 @@ TEST(Table, NavigatesRowsInOrder)
     t.moveTo(1);
     EXPECT_FALSE(t.eof());
     EXPECT_EQ(t.text(QStringLiteral("NMFANVEN")), QStringLiteral("bruno"));
-    EXPECT_THAT([&] { t.moveTo(4); }, ThrowsMessage<tkt::Error>(StrEq(texts::rowOutOfRange(4, 4).toStdString())));
-    EXPECT_THAT([&] { t.moveTo(-1); }, ThrowsMessage<tkt::Error>(StrEq(texts::rowOutOfRange(-1, 4).toStdString())));
+    EXPECT_THAT([&] { t.moveTo(4); }, ThrowsMessage<tkt::Error>(StrEq(texts::rowOutOfRange(4, 4).source.toStdString())));
+    EXPECT_THAT([&] { t.moveTo(-1); }, ThrowsMessage<tkt::Error>(StrEq(texts::rowOutOfRange(-1, 4).source.toStdString())));
     EXPECT_THAT([&] { t.value(QStringLiteral("NOPE")); },
-                ThrowsMessage<tkt::Error>(StrEq(texts::noSuchField(QStringLiteral("NOPE")).toStdString())));
+                ThrowsMessage<tkt::Error>(StrEq(texts::noSuchField(QStringLiteral("NOPE")).source.toStdString())));
 
     t.emptyTable();
     EXPECT_TRUE(t.eof());
     EXPECT_EQ(t.recNo(), -1);
     EXPECT_EQ(t.fields().size(), 3);
     EXPECT_THAT([&] { t.value(QStringLiteral("CDVENDEDOR")); },
-                ThrowsMessage<tkt::Error>(StrEq(texts::noCurrentRow().toStdString())));
+                ThrowsMessage<tkt::Error>(StrEq(texts::noCurrentRow().source.toStdString())));
     EXPECT_THROW(t.setValue(QStringLiteral("CDVENDEDOR"), QStringLiteral("x")), tkt::Error);
 }
 
@@ -85,7 +85,7 @@ TEST(Table, FieldsAreFoundWhateverTheCaseAndMustBeDistinct)
     EXPECT_FALSE(t.hasField(QStringLiteral("CDVENDEDOR ")));
     EXPECT_THROW(t.field(QStringLiteral("X")), tkt::Error);
     EXPECT_THAT([&] { t.setFields({fld("A", FieldType::String), fld("a", FieldType::Integer)}); },
-                ThrowsMessage<tkt::Error>(StrEq(texts::fieldRepeated(QStringLiteral("a")).toStdString())));
+                ThrowsMessage<tkt::Error>(StrEq(texts::fieldRepeated(QStringLiteral("a")).source.toStdString())));
     EXPECT_EQ(t.recordCount(), 4) << "a rejected field list changes nothing";
 }
 
@@ -192,7 +192,7 @@ TEST(Table, ValuesKeepTheFieldTypeAndPrintCleanly)
         EXPECT_THAT([&] { t.setValue(QString::fromLatin1(field), bad); },
                     ThrowsMessage<tkt::Error>(StrEq(
                         texts::valueDoesNotFit(bad.toString(), QString::fromLatin1(field),
-                                               fieldTypeName(t.field(QString::fromLatin1(field)).type))
+                                               fieldTypeName(t.field(QString::fromLatin1(field)).type)).source
                             .toStdString())))
             << field;
 }
@@ -245,19 +245,19 @@ TEST(Table, CdsFilesAreThePacketBytes)
 
     const QString missing = dir.filePath(QStringLiteral("missing.cds"));
     EXPECT_THAT([&] { loaded.loadFromFile(missing); },
-                ThrowsMessage<tkt::Error>(StrEq(texts::cannotOpenTableFile(missing, texts::fileDoesNotExist()).toStdString())));
+                ThrowsMessage<tkt::Error>(StrEq(texts::cannotOpenTableFile(missing, texts::fileDoesNotExist()).source.toStdString())));
     EXPECT_THAT([&] { loaded.loadFromFile(dir.path()); },
-                ThrowsMessage<tkt::Error>(StartsWith(texts::cannotOpenTableFile(dir.path(), {}).toStdString())))
+                ThrowsMessage<tkt::Error>(StartsWith(texts::cannotOpenTableFile(dir.path(), {}).source.toStdString())))
         << "a folder is there, but is no table file";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a packet");
     file.close();
     // The decoder's reason follows the file's path: a text item of 14 bytes where the map belongs.
-    const QString notAMap = texts::packetInvalid(0, texts::notAPacket(texts::itemKind(texts::ItemKind::Text)));
+    const tkt::ShownText notAMap = texts::packetInvalid(0, texts::notAPacket(texts::itemKind(texts::ItemKind::Text)));
     EXPECT_THAT([&] { loaded.loadFromFile(path); },
-                ThrowsMessage<tkt::Error>(StrEq(texts::damagedTableFile(path, notAMap).toStdString())));
+                ThrowsMessage<tkt::Error>(StrEq(texts::damagedTableFile(path, notAMap).source.toStdString())));
     EXPECT_EQ(loaded.recordCount(), 4);
     const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/x.cds"));
     EXPECT_THAT([&] { source.saveToFile(unwritable); },
-                ThrowsMessage<tkt::Error>(StartsWith(texts::cannotWriteTableFile(unwritable, {}).toStdString())));
+                ThrowsMessage<tkt::Error>(StartsWith(texts::cannotWriteTableFile(unwritable, {}).source.toStdString())));
 }

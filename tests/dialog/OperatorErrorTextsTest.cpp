@@ -42,7 +42,7 @@ TEST(OperatorErrorTexts, DamagedParametersFileBesideTheHostIsNamedWithTheByte)
     EXPECT_TRUE(f.isVisible()) << "the dialog still opens";
     ASSERT_EQ(h.errorBoxes.size(), 1) << h.errorBoxes.join(QStringLiteral(" | ")).toStdString();
     const QString shown = h.errorBoxes.first();
-    EXPECT_EQ(shown, dataset::texts::damagedTableFile(QDir::cleanPath(path), dataset::texts::packetTruncated(37)));
+    EXPECT_EQ(shown, dataset::texts::damagedTableFile(QDir::cleanPath(path), dataset::texts::packetTruncated(37)).source);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("O arquivo de tabela \""))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("PARAMETROSQOR.CDS\" está danificado"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("no byte 37"))) << shown.toStdString();
@@ -60,7 +60,7 @@ TEST(OperatorErrorTexts, ServiceAnswerThatIsNoPacketIsExplainedInTheNotice)
     h.open();
     ASSERT_FALSE(h.siblings.messages().isEmpty());
     const QString notice = h.siblings.messages().first();
-    EXPECT_EQ(notice, dataset::texts::packetTruncated(broken.size()));
+    EXPECT_EQ(notice, dataset::texts::packetTruncated(broken.size()).source);
     EXPECT_TRUE(notice.contains(QStringLiteral("no byte 2"))) << notice.toStdString();
     EXPECT_FALSE(soundsEnglish(notice)) << notice.toStdString();
 }

@@ -15,3 +15,8 @@ foreach(language ${LANGUAGES})
                         "target and translate the new entries")
   endif()
 endforeach()
+# An error thrown with a bare text would reach the operator untranslated, whatever the catalogues hold.
+execute_process(COMMAND ${CHECK} --code @${SOURCES} RESULT_VARIABLE code_result)
+if(NOT code_result EQUAL 0)
+  message(FATAL_ERROR "the sources of ${CATALOGUE} throw errors with bare texts (above): word them with tkt::shownText")
+endif()

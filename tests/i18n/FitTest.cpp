@@ -1,7 +1,9 @@
 // Every text fits where it is shown, in every language: the comanda dialog on its main path, each of
 // its messages and the question in the message box, and the common UI package's dialogs. A text
 // measured with its widget's own font must fit the room the widget gives it (or wrap there, where
-// the widget wraps). The pictures land in the artifacts folder.
+// the widget wraps); a placeholder, the empty field or list it stands in; a tooltip, which opens
+// beside its widget in a line of its own, the window that widget is in. The pictures land in the
+// artifacts folder.
 #include "dialog/DialogHarness.h"
 #include "Pkg_Aux00090/StandIn.h"
 #include "shared_services/Language.h"
@@ -11,12 +13,14 @@
 #include "Srv_tkt00740/Services.h"
 #include "contracts/TBlendedBitBtn.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -42,6 +46,21 @@ int lineEditRoom(QLineEdit *edit)
         - margins.right() - 4; // QLineEdit keeps 2 px on either side of its text
 }
 
+int comboBoxRoom(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// A tooltip's label keeps its style's frame and a margin on either side of the text.
+int toolTipWidth(QWidget *w, const QString &tip)
+{
+    const int frame = w->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, w);
+    return QFontMetrics(QToolTip::font()).horizontalAdvance(tip) + 2 * (frame + 1);
+}
+
 QStringList textFaults(QWidget *window)
 {
     QStringList faults;
@@ -49,6 +68,8 @@ QStringList textFaults(QWidget *window)
         if (!w->isVisibleTo(window))
             continue;
         const QFontMetrics metrics(w->font());
+        if (!w->toolTip().isEmpty())
+            needRoom(faults, w, w->toolTip(), toolTipWidth(w, w->toolTip()), window->width());
         if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
             const QRect room = label->contentsRect();
             if (!label->wordWrap()) {
@@ -66,6 +87,9 @@ QStringList textFaults(QWidget *window)
         } else if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty()) {
             needRoom(faults, w, edit->placeholderText(), metrics.horizontalAdvance(edit->placeholderText()),
                      lineEditRoom(edit));
+        } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->placeholderText().isEmpty()) {
+            needRoom(faults, w, combo->placeholderText(), metrics.horizontalAdvance(combo->placeholderText()),
+                     comboBoxRoom(combo));
         } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
             for (int i = 0; i + 1 < header->count(); ++i) // the last section stretches to what it needs
                 if (!header->isSectionHidden(i))

@@ -6,11 +6,21 @@
 
 #include "contracts/TBlendedBitBtn.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,5 +125,111 @@ TEST(Catalogue, WhatKeepsACatalogueFromShipping)
         }
     }
 }
+
+TEST(Catalogue, AnErrorThrownWithABareTextIsFound)
+{
+    const char *code = "throw tkt::Error(tkt::shownText(\"C\", \"Falhou.\"));\n"
+                       "throw tkt::Error(QStringLiteral(\"Falhou %1.\").arg(x));\n"
+                       "throw Timeout(\n    QString::fromUtf8(\"Esgotou.\"));\n"
+                       "throw tkt::Error(tkt::untranslated(QStringLiteral(\"not JSON\")));\n"
+                       "throw tkt::Error(query.lastError().text());\n";
+    const QStringList faults = catalogue::unmarkedErrorsOf(QStringLiteral("a.cpp"), QString::fromUtf8(code));
+    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QLatin1String("a.cpp:2:")));
+    EXPECT_TRUE(faults[1].startsWith(QLatin1String("a.cpp:3:")));
+}
+
+// A port that takes the connection and never says a word, as a server that hangs does.
+struct SilentPort {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentPort()
+    {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t size = sizeof address;
+        if (bind(fd, reinterpret_cast<sockaddr *>(&address), size) == 0 && listen(fd, 4) == 0
+            && getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { close(fd); }
+};
+
+void runOn(const QString &file, const QStringList &statements, const QString &name = QStringLiteral("store"))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const QString &statement : statements)
+        ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+}
+
+// What the operator reads when the comanda cannot work, in each language: the module's sentence in
+// the host's language around the driver's words, and with no setting the Portuguese as ever.
+class FailureTexts : public testing::TestWithParam<int> {}; // the lead's column: no setting, es, en
+
+TEST_P(FailureTexts, NoPortugueseSentenceOfTheModuleInAnotherLanguage)
+{
+    std::optional<LanguageSetting> language;
+    if (GetParam())
+        language.emplace(GetParam() == 1 ? "es" : "en");
+    struct Case { const char *what; std::function<void(DialogHarness &)> cause; const char *lead[3]; };
+    const SilentPort silent;
+    const QString postgres =
+        QStringLiteral("Provider=MSDASQL;Driver={PostgreSQL Unicode};Server=127.0.0.1;Database=x;Uid=u;");
+    const Case cases[] = {
+        {"server refuses the log-in", [&](DialogHarness &h) { h.siblings.setConnectionString(postgres + "Port=1"); },
+         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ",
+          "Could not connect to the database: "}},
+        {"log-in runs out",
+         [&](DialogHarness &h) {
+             h.siblings.setConnectionString(postgres + QStringLiteral("Port=%1;Connect Timeout=1").arg(silent.port));
+         },
+         {"Não foi possível conectar ao banco de dados: ", "No se pudo conectar a la base de datos: ",
+          "Could not connect to the database: "}},
+        {"statement runs out",
+         [](DialogHarness &h) {
+             runOn(QDir(h.folder()).filePath("demo.db"), {"BEGIN EXCLUSIVE"}, "locker");
+             h.siblings.setConnectionString(h.connectionString() + ";Command Timeout=1");
+         },
+         {"não respondeu em 1 segundos. Tente", "no respondió en 1 segundos. Inténtelo", "did not answer within 1 seconds. Please"}},
+        {"connection string cannot be read", [](DialogHarness &h) { h.siblings.setConnectionString("Provider=SQLite;Data Source"); },
+         {"Texto de conexão inválido: falta", "Cadena de conexión no válida: falta", "Invalid connection string: \"=\" missing"}},
+        {"damaged .cds file", [](DialogHarness &h) { QFile(QDir(h.folder()).filePath("PARAMETROSQOR.CDS")).resize(37); },
+         {"está danificado: o pacote de dados está cortado", "está dañado: el paquete de datos está cortado",
+          "is damaged: the data packet is cut off"}},
+        {"a value of the wrong type",
+         [](DialogHarness &h) {
+             runOn(QDir(h.folder()).filePath("demo.db"),
+                   {"ALTER TABLE MESA RENAME TO M",
+                    "CREATE TABLE MESA (CDFILIAL VARCHAR(4), CDLOJA VARCHAR(4), NRMESA VARCHAR(4), NMMESA VARCHAR(30), "
+                    "IDSTMESAAUX INTEGER)",
+                    "INSERT INTO MESA SELECT CDFILIAL, CDLOJA, NRMESA, NMMESA, 'x' FROM M"});
+         },
+         {"O valor \"x\" da coluna IDSTMESAAUX não é do tipo", "El valor \"x\" de la columna IDSTMESAAUX no es del tipo",
+          "The value \"x\" of the column IDSTMESAAUX is not of the type"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            DialogHarness h;
+            c.cause(h);
+            DialogPresets presets;
+            presets.mesa = QStringLiteral("1");
+            h.open(presets);
+            const QStringList shown = h.errorBoxes + h.siblings.messages();
+            const QString all = shown.join(u'\n');
+            EXPECT_TRUE(all.contains(QString::fromUtf8(c.lead[GetParam()]))) << all.toStdString();
+            for (const QString &text : shown)
+                EXPECT_TRUE(GetParam() == 0 || !text.contains(QString::fromUtf8(c.lead[0]))) << text.toStdString();
+        }
+        for (const QString &name : {QStringLiteral("store"), QStringLiteral("locker")})
+            QSqlDatabase::removeDatabase(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FailureTexts, testing::Values(0, 1, 2), [](const testing::TestParamInfo<int> &info) {
+    return std::string(std::array{"no_setting", "es", "en"}[info.param]);
+});
 
 } // namespace

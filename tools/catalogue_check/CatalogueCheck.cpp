@@ -78,4 +78,18 @@ QStringList faultsOf(const QByteArray &tsContent)
     return faults;
 }
 
+QStringList unmarkedErrorsOf(const QString &file, const QString &code)
+{
+    static const QRegularExpression bare(QStringLiteral(
+        R"(\b(?:Error|Timeout|ConnectionLost)\(\s*(?:QStringLiteral\s*\(|QString(?:::from\w+)?\s*\(|QLatin1String(?:View)?\s*\(|u?"))"));
+    QStringList faults;
+    for (const QRegularExpressionMatch &m : bare.globalMatch(code)) {
+        const qsizetype line = code.left(m.capturedStart()).count(QLatin1Char('\n')) + 1;
+        faults << QStringLiteral("%1:%2: an error thrown with a bare text, which the operator would read untranslated: "
+                                 "word it with tkt::shownText, or mark a developer's text tkt::untranslated")
+                      .arg(file).arg(line);
+    }
+    return faults;
+}
+
 } // namespace catalogue

@@ -10,4 +10,9 @@ namespace catalogue {
 // One line per fault, "context: «source»: what is wrong"; empty when the catalogue may ship.
 QStringList faultsOf(const QByteArray &tsContent);
 
+// The errors of a catalogue's source file thrown with a bare literal: such a text reaches the
+// operator in the source language whatever the host's. One line per fault, "file:line: ..."; a text
+// worded through shownText, or marked untranslated, passes.
+QStringList unmarkedErrorsOf(const QString &file, const QString &code);
+
 } // namespace catalogue
