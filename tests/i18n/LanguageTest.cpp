@@ -12,15 +12,12 @@
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -139,19 +136,16 @@ TEST(Catalogue, AnErrorThrownWithABareTextIsFound)
     EXPECT_TRUE(faults[1].startsWith(QLatin1String("a.cpp:3:")));
 }
 
-// A port that takes the connection and never says a word, as a server that hangs does.
+// A port that takes the connection and never says a word, as a server that hangs does: the
+// system completes the connection, and nothing here ever accepts or answers it.
 struct SilentPort {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    QTcpServer server;
     int port = 0;
     SilentPort()
     {
-        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-        socklen_t size = sizeof address;
-        if (bind(fd, reinterpret_cast<sockaddr *>(&address), size) == 0 && listen(fd, 4) == 0
-            && getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
-            port = ntohs(address.sin_port);
+        if (server.listen(QHostAddress::LocalHost))
+            port = server.serverPort();
     }
-    ~SilentPort() { close(fd); }
 };
 
 void runOn(const QString &file, const QStringList &statements, const QString &name = QStringLiteral("store"))
