@@ -26,11 +26,12 @@ TKT_WIN_PREFIX="$(bash scripts/windows/third-party.sh "$arch" | tail -n 1)"
 export TKT_WIN_PREFIX
 echo "windows: Qt, SQLite and GoogleTest for $arch in $TKT_WIN_PREFIX"
 
+# The Wine prefix is made once, before the build runs the catalogue check under Wine and the tests
+# start in parallel.
+scripts/windows/wine-run.sh "$arch" cmd /c exit 0 >/dev/null 2>&1 || true
+
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-
-# The Wine prefix is made before the tests start in parallel.
-scripts/windows/wine-run.sh "$arch" cmd /c exit 0 >/dev/null 2>&1 || true
 
 if [ -z "${TKT_PG_ODBC:-}" ]; then
   eval "$(bash scripts/pg-start.sh)"
