@@ -4,8 +4,7 @@
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
 set(CMAKE_SHARED_MODULE_PREFIX "")
 
-# Every executable is a console program: its output and Qt's log reach the terminal (or the pipe a
-# test reads); the dialog still shows, as a console program may open windows.
+# 32-bit Windows is where the calls are stdcall and their symbols decorated.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(TKT_WINDOWS_32 ON)
 else()
