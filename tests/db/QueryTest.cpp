@@ -552,6 +552,29 @@ TEST(QueryOnPostgreSQL, aReadWhoseConnectionDiedRunsAgainOnAFreshOne)
     EXPECT_TRUE(connection.connected());
 }
 
+// The driver's own bound is the server's statement_timeout; a statement that lifts it still ends at
+// the Command Timeout and its grace: the watchdog cuts the connection's socket or, where no socket
+// can be cut (Windows), cancels the statement. Either way the connection answers the next one.
+TEST(QueryOnPostgreSQL, aStatementTheServerDoesNotBoundEndsAtTheCommandTimeout)
+{
+    const QString connectionString = dbtest::PgDatabase::instance().connectionString();
+    if (connectionString.isEmpty())
+        GTEST_SKIP() << "TKT_PG_ODBC is not set";
+    db::Connection connection;
+    connection.setConnectionString(connectionString + QStringLiteral(";Command Timeout=1"));
+    connection.open();
+    db::Query query(connection);
+    query.setSql(QStringLiteral("SET statement_timeout = 0; SELECT pg_sleep(60) AS S"));
+    try {
+        query.open();
+        FAIL() << "a minute's sleep outlived a one-second bound";
+    } catch (const tkt::Timeout &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("não respondeu em 1 segundos"))) << e.what();
+    }
+    query.setSql(QStringLiteral("SELECT 1 AS ONE"));
+    EXPECT_EQ(dataset::packet::decode(db::packetOf(query)).rows.value(0).value(0).toInt(), 1);
+}
+
 TEST(ConnectionFailure, refusedConnectionsExplainWhyWithoutThePassword)
 {
     struct Case {
