@@ -13,10 +13,12 @@ arch="$1"
 shift
 cache="${TKT_WIN_CACHE:-/var/cache/tkt-windows}"
 case "$arch" in
-  x86) wine=wine; export WINEARCH=win32 ;;
-  x64) wine=wine64; export WINEARCH=win64 ;;
+  x86) wine=/usr/lib/wine/wine; export WINEARCH=win32 ;;
+  x64) wine=/usr/lib/wine/wine64; export WINEARCH=win64 ;;
   *) echo "wine-run: unknown architecture '$arch' (x86 or x64)" >&2; exit 2 ;;
 esac
+# Debian puts Wine's loaders and server out of PATH, behind a `wine` that always picks the 32-bit one.
+export WINELOADER="$wine"
 export WINEPREFIX="${TKT_WINEPREFIX:-$cache/wine-$arch}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer dialogs: the tests need neither.
@@ -37,6 +39,6 @@ done < <(compgen -e | grep '^QT_')
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   "$wine" wineboot -i >/dev/null 2>&1 || true
-  wineserver -w || true
+  /usr/lib/wine/wineserver -w || true
 fi
 exec "$wine" "$@"
