@@ -37,4 +37,15 @@ static inline void dynClose(void *library) { dlclose(library); }
 static inline const char *dynError(void) { return dlerror(); }
 #endif
 
+#include <stdio.h>
+
+/* dynOpen that names the library and the loader's reason on stderr when it fails. */
+static inline void *dynOpenOrSay(const char *path, int global)
+{
+    void *library = dynOpen(path, global);
+    if (!library)
+        fprintf(stderr, "cannot load %s: %s\n", path, dynError());
+    return library;
+}
+
 #endif /* TKT_TEST_DYNLOAD_H */

@@ -27,16 +27,10 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s <module library> <operator helper library>\n", argv[0]);
         return 2;
     }
-    void *module = dynOpen(argv[1], 1);
-    if (!module) {
-        fprintf(stderr, "cannot load %s: %s\n", argv[1], dynError());
+    void *module = dynOpenOrSay(argv[1], 1);
+    void *helper = module ? dynOpenOrSay(argv[2], 0) : NULL;
+    if (!helper)
         return 1;
-    }
-    void *helper = dynOpen(argv[2], 0);
-    if (!helper) {
-        fprintf(stderr, "cannot load %s: %s\n", argv[2], dynError());
-        return 1;
-    }
     HookFn initialize = (HookFn)dynSymbol(module, "Initialize");
     HookFn finalize = (HookFn)dynSymbol(module, "Finalize");
     EntryFn entry = (EntryFn)dynSymbol(module, "CriaConfComanda");

@@ -33,11 +33,9 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s <path of the module library>\n", argv[0]);
         return 2;
     }
-    void *module = dynOpen(argv[1], 0);
-    if (!module) {
-        fprintf(stderr, "cannot load %s: %s\n", argv[1], dynError());
+    void *module = dynOpenOrSay(argv[1], 0);
+    if (!module)
         return 1;
-    }
     HookFn initialize = (HookFn)dynSymbol(module, "Initialize");
     HookFn finalize = (HookFn)dynSymbol(module, "Finalize");
     ValMesaFn getValMesa = (ValMesaFn)dynSymbol(module, "getValMesa");
